@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "image/map72.h"
+#include "model/qvmem.h"
+
+// The outcome of a file operation: success, or the message the user is shown.
+struct FileResult {
+    bool ok = true;
+    std::string message;
+    explicit operator bool() const { return ok; }
+};
+
+inline constexpr const char* kFileFormatMessage = "The file cannot be opened.\r\nThe file format is not correct.";
+
+// ".RPT" or ".rpt" (not mixed case): the file came from the older radio-data tool.
+bool IsRadioDataExtension(const std::string& path);
+
+// The stored name of a saved document: base name cut to 8 characters (7 when the
+// 8th starts a double-byte character), then the extension.
+std::string ShortFileName(const std::string& path);
+
+// Reads the file's first 4104 bytes and decodes them. The document and image
+// change only when the file is accepted.
+FileResult OpenDataFile(const std::string& path, TQVmem& doc, TMap72& image);
+
+// Encodes the document into the image (keeping the bits the layout does not name)
+// and writes the image atomically: a failed write leaves the previous file whole.
+FileResult SaveDataFile(const std::string& path, TQVmem& doc, TMap72& image);
+
+// Writes bytes to a temporary file beside path, flushes it and renames it over path.
+// Returns false (and removes the temporary file) when any step fails.
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);

@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// A field of the clone image: from StartBit of StartAddr down to EndBit of EndAddr.
+// Bits are numbered 7 (most significant) to 0; numbers are big-endian.
+struct TMapRange {
+    uint16_t StartAddr;
+    uint16_t StartBit;
+    uint16_t EndAddr;
+    uint16_t EndBit;
+
+    int ByteLength() const { return EndAddr - StartAddr + 1; }
+    // The same field moved by a number of bytes (records of a list, array elements).
+    TMapRange Offset(int bytes) const {
+        return {static_cast<uint16_t>(StartAddr + bytes), StartBit,
+                static_cast<uint16_t>(EndAddr + bytes), EndBit};
+    }
+};
+
+inline constexpr int kImageSize = 0x1008;  // 4104 bytes
+
+// The byte-for-byte copy of the repeater's programmable memory.
+class TMap {
+public:
+    using Bytes = std::array<uint8_t, kImageSize>;
+
+    void Clear() { bytes_.fill(0); }
+    void Assign(const TMap& other) { bytes_ = other.bytes_; }
+    bool operator==(const TMap&) const = default;
+
+    Bytes& Data() { return bytes_; }
+    const Bytes& Data() const { return bytes_; }
+
+    uint32_t ReadUnsigned(const TMapRange& r) const;
+    int32_t ReadSigned(const TMapRange& r) const;
+    void WriteUnsigned(const TMapRange& r, uint32_t value);
+    void WriteSigned(const TMapRange& r, int32_t value) { WriteUnsigned(r, static_cast<uint32_t>(value)); }
+
+    std::string ReadText(const TMapRange& r) const;
+    void WriteText(const TMapRange& r, const std::string& text);
+
+    std::vector<int32_t> ReadArray(const TMapRange& first, bool isSigned, int count) const;
+    void WriteArray(const TMapRange& first, bool isSigned, std::span<const int32_t> values);
+
+    std::vector<bool> ReadBits(const TMapRange& r, int count) const;
+    void WriteBits(const TMapRange& r, const std::vector<bool>& bits);
+
+    std::string ReadDigits(const TMapRange& r) const;
+    void WriteDigits(const TMapRange& r, const std::string& digits);
+
+private:
+    Bytes bytes_{};
+};
