@@ -1,0 +1,91 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "link/clone_events.h"
+
+class TCRsDrv;
+class TMap;
+class TMap72;
+class TQVmem;
+
+// Result of a clone operation.
+enum LinkResult : int {
+    kLinkOk = 0,
+    kLinkError = 1,          // write or read failure, protocol violation, port not open
+    kLinkTimeout = 2,
+    kLinkCancelled = 4,
+    kLinkProductMismatch = 5,
+    kLinkChecksumError = 10,
+    kLinkIncompatible = 14,
+};
+
+// Direction of the exchange, as the clone dialog's Mode.
+enum CloneMode : int { kCloneRead = 0, kCloneWrite = 1 };
+
+// The progress bar's maximum: the read blocks, and for a write the read and the
+// write phase on one bar.
+inline constexpr int kReadProgressMax = 33;
+inline constexpr int kWriteProgressMax = 66;
+
+// The clone dialog's caption and message by mode.
+struct CloneDialogText {
+    const char* caption;
+    const char* message;
+};
+CloneDialogText CloneDialogTextFor(int mode);
+
+// The clone link: one port and the clone protocol over it. Made on any thread;
+// the port itself is opened, used and closed by the worker (OpenPort/ClosePort),
+// because a serial port belongs to the thread that uses it.
+// Cancel is set by the window; PortOpen, Finished and Result by the worker.
+class TClone {
+public:
+    // portName: "ttyUSB0", "/dev/pts/3" or "COM3"; settleDelay: H67WAIT in ms.
+    TClone(std::string portName, int settleDelay, TCloneEvents& events);
+    ~TClone();
+    TClone(const TClone&) = delete;
+    TClone& operator=(const TClone&) = delete;
+
+    int Mode = kCloneRead;
+    std::atomic<bool> Cancel{false};
+    int RecvTimeout = 800;
+    std::atomic<bool> PortOpen{false};
+    std::atomic<bool> Finished{false};
+    std::atomic<int> Result{kLinkOk};
+
+    // On the worker thread.
+    bool OpenPort();
+    void ClosePort();
+    // After a failed OpenPort: what the system said, made useful (one line).
+    const std::string& PortProblem() const { return portProblem_; }
+
+    int Send(const uint8_t* bytes, int count);
+    int Recv(uint8_t* destination, int count);
+    int Connect(uint8_t command);
+    int RecvImage(TMap& image);
+    int SendImage(TMap& image, int accessMode);
+
+    // The worker's read and write, messages included. On success the document
+    // and image hold what was read (or what was written); otherwise the
+    // document is unchanged.
+    int Upload(TQVmem& doc, TMap72& image);
+    int Download(TQVmem& doc, TMap72& image, int accessMode);
+
+    TCloneEvents& Events() { return events_; }
+
+private:
+    void ReportUpload(int result);
+    void ReportDownload(int result);
+
+    std::string portName_;
+    int settleDelay_;
+    TCloneEvents& events_;
+    std::unique_ptr<TCRsDrv> port_;
+    std::string portProblem_;
+};
+
+// "Problem on COM port", with the system's reason on a second line when known.
+CloneMessage PortProblemMessage(const std::string& reason);

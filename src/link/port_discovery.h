@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// One serial port as the system describes it. Linux: name ttyUSB0, location
+// /dev/ttyUSB0, driver from sysfs (cdc_acm, ftdi_sio). Windows: name COM4, device
+// the SERIALCOMM entry ("\Device\USBSER000", "\Device\VCP0").
+struct PortRecord {
+    std::string name;
+    std::string location;
+    std::string description;   // the USB product or the friendly name
+    std::string manufacturer;
+    int vendorId = 0;          // 0 when unknown
+    int productId = 0;
+    std::string driver;
+    std::string device;
+};
+
+// The rules, over records: modems are left out; a USB CDC-ACM port (Windows:
+// \Device\USBSER) is labelled "(UCB-31)", an FTDI port whose product or friendly
+// name holds "UCB-33" "(UCB-33)"; entries are "name", or "name   label"; the
+// list is in natural order (ttyS2 before ttyS10, COM2 before COM10).
+bool IsModemPort(const PortRecord& port);
+std::string CableLabel(const PortRecord& port);  // "(UCB-31)", "(UCB-33)" or ""
+std::vector<std::string> PortEntries(std::vector<PortRecord> ports);
+// a < b in natural order: digit runs compare as numbers, letters case-insensitively.
+bool NaturalLess(const std::string& a, const std::string& b);
+// The port name an entry begins with (the entry up to its label).
+std::string PortOfEntry(const std::string& entry);
+
+// The platform's source: the serial ports present now.
+std::vector<PortRecord> SystemPorts();
+// PortEntries(SystemPorts()).
+std::vector<std::string> EnumSerialPorts();
