@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "files/data_file.h"
+#include "files/text_rules.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DataFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("qv72_files_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder);
+        current.SetDefaults();
+        current.SerialNumber = "KEEPME";
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string WriteBytes(const std::string& name, std::size_t size, uint8_t fill = 0) {
+        const fs::path p = folder / name;
+        std::ofstream(p, std::ios::binary) << std::string(size, static_cast<char>(fill));
+        return p.string();
+    }
+    static std::string ReadAll(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path folder;
+    TQVmem current;
+    TMap72 image;
+};
+
+TEST_F(DataFileTest, AcceptsFilesOfAtLeastTheImageSize) {
+    struct SizeCase { std::size_t size; bool ok; };
+    for (const SizeCase c : {SizeCase{4104, true}, {5000, true}, {4103, false}, {0, false}}) {
+        const std::string path = WriteBytes("size.Q72", c.size, 0x00);
+        current.SerialNumber = "KEEPME";
+        const FileResult r = OpenDataFile(path, current, image);
+        EXPECT_EQ(r.ok, c.ok) << c.size;
+        if (c.ok) {
+            EXPECT_EQ(current.SerialNumber, "") << c.size;  // the document of an all-zero image
+        } else {
+            EXPECT_EQ(r.message, "The file cannot be opened.\r\nThe file format is not correct.");
+            EXPECT_EQ(current.SerialNumber, "KEEPME");  // unchanged
+        }
+    }
+}
+
+TEST_F(DataFileTest, MissingFileIsAReadError) {
+    const std::string path = (folder / "none.Q72").string();
+    const FileResult r = OpenDataFile(path, current, image);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "File read error  File Name = " + path);
+    EXPECT_EQ(current.SerialNumber, "KEEPME");
+    EXPECT_FALSE(OpenDataFile(folder.string(), current, image).ok);  // a folder is not a file
+}
+
+TEST_F(DataFileTest, SaveAndReopenKeepsEveryByte) {
+    std::mt19937 random(3);
+    for (auto& b : image.Data()) b = static_cast<uint8_t>(random());
+    TQVmem doc;
+    image.Decode(doc);
+    const TMap72 before = [&] { TMap72 m = image; m.Encode(doc); return m; }();
+
+    const std::string path = (folder / "RoundTrip.Q72").string();
+    ASSERT_TRUE(SaveDataFile(path, doc, image).ok);
+    EXPECT_EQ(doc.FileName, "RoundTri.Q72");
+    EXPECT_EQ(image, before);
+
+    TMap72 reopened;
+    TQVmem reopenedDoc;
+    ASSERT_TRUE(OpenDataFile(path, reopenedDoc, reopened).ok);
+    EXPECT_EQ(reopened, image);
+    EXPECT_EQ(fs::file_size(path), 4104u);
+    // Only the target remains: no temporary file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+}
+
+TEST_F(DataFileTest, FailedWriteKeepsThePreviousFile) {
+    const std::string path = WriteBytes("old.Q72", 4104, 0x5A);
+    const std::string before = ReadAll(path);
+
+    // A file-size limit below the image size makes the write itself fail, as a full disk would.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        TQVmem doc;
+        doc.SetDefaults();
+        TMap72 img;
+        const FileResult r = SaveDataFile(path, doc, img);
+        const bool rightMessage = r.message == "File write error  File Name = " + path;
+        ::_exit(!r.ok && rightMessage ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should fail with the write message";
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+}
+
+TEST(DataFileNames, ShortNameAndRadioDataExtension) {
+    EXPECT_EQ(ShortFileName("/a/b/TwelveLetter.Q72"), "TwelveLe.Q72");
+    EXPECT_EQ(ShortFileName("/a/b/short.Q72"), "short.Q72");
+    EXPECT_EQ(ShortFileName("abcdefg\xE3\x81\x82.Q72"), "abcdefg.Q72");  // a multi-byte character is not split
+    EXPECT_TRUE(IsRadioDataExtension("x/y.RPT"));
+    EXPECT_TRUE(IsRadioDataExtension("y.rpt"));
+    EXPECT_FALSE(IsRadioDataExtension("y.Rpt"));
+    EXPECT_FALSE(IsRadioDataExtension("y.Q72"));
+}
+
+TEST(KeyFilters, AcceptRejectAndChange) {
+    struct KeyCase { char (*filter)(char); char in; char out; };
+    const KeyCase cases[] = {
+        {keys::DigitKey, '5', '5'},  {keys::DigitKey, 'a', 0},     {keys::DigitKey, 8, 8},
+        {keys::SignedDigitKey, '-', '-'}, {keys::SignedDigitKey, '.', 0},
+        {keys::DecimalKey, ',', ','}, {keys::DecimalKey, '-', 0},
+        {keys::AlnumKey, 'b', 'B'},  {keys::AlnumKey, '-', 0},
+        {keys::HexKey, 'f', 'F'},    {keys::HexKey, 'G', 0},       {keys::HexKey, 'g', 0},
+        {keys::TimeKey, ':', ':'},   {keys::TimeKey, '.', 0},
+        {keys::ListKey, ' ', ' '},   {keys::ListKey, ';', 0},
+        {keys::CwKey, '#', '#'},     {keys::CwKey, '?', '?'},      {keys::CwKey, '!', 0}, {keys::CwKey, 8, 8},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.filter(c.in), c.out) << "key " << int(c.in);
+    EXPECT_EQ(CwCharacterSet().size(), 77u);
+}
+
+TEST(TextRules, Normalisers) {
+    EXPECT_EQ(DigitsOnly(" 1a2 3 "), "123");
+
+    std::string out;
+    EXPECT_TRUE(DecimalText(" 146,0125 ", out));
+    EXPECT_EQ(out, "146.0125");
+    EXPECT_FALSE(DecimalText("146.0x", out));
+    EXPECT_FALSE(DecimalText("", out));
+    EXPECT_FALSE(DecimalText("1.2.3", out));
+
+    const std::pair<const char*, const char*> times[] = {
+        {"130", "1:30"}, {"95", "1:35"}, {"2:75", "3:15"}, {"5", "0:05"},
+        {"1:2:3", "1:23"}, {"", "0:00"}, {"1x0", "0:00"}, {"1230", "12:30"},
+    };
+    for (const auto& [in, expected] : times) EXPECT_EQ(TimeText(in), expected) << in;
+
+    const std::pair<std::string, std::string> cw[] = {
+        {"A##B#", "A#B"},
+        {std::string(40, 'K'), std::string(32, 'K')},
+        {"#A#A#A#A#A#A#A#A#A#A", "#A#A#A#A#A#A#A#A"},
+        {"AB!C\x7F", "ABC"},
+        {"##", ""},
+    };
+    for (const auto& [in, expected] : cw) EXPECT_EQ(CwText(in), expected) << in;
+}
+
+}  // namespace
