@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <cctype>
+
+#include "link/port_discovery.h"
+
+namespace {
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return Upper(text).find(Upper(part)) != std::string::npos;
+}
+
+constexpr int kFtdiVendor = 0x0403;
+const std::string kLabelGap = "   ";
+
+}  // namespace
+
+bool IsModemPort(const PortRecord& p) {
+    return Contains(p.device, "MODEM") || Contains(p.description, "MODEM") || Contains(p.driver, "MODEM");
+}
+
+std::string CableLabel(const PortRecord& p) {
+    if (Upper(p.driver) == "CDC_ACM" || Contains(p.device, "\\Device\\USBSER")) return "(UCB-31)";
+    const bool ftdi = p.vendorId == kFtdiVendor || Upper(p.driver) == "FTDI_SIO" || Contains(p.device, "\\Device\\VCP");
+    if (ftdi && p.description.find("UCB-33") != std::string::npos) return "(UCB-33)";
+    return "";
+}
+
+bool NaturalLess(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool da = std::isdigit(static_cast<unsigned char>(a[i])) != 0;
+        const bool db = std::isdigit(static_cast<unsigned char>(b[j])) != 0;
+        if (da && db) {
+            size_t ei = i, ej = j;
+            while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
+            while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
+            // Compare the numbers without their leading zeros: longer is larger.
+            size_t si = a.find_first_not_of('0', i), sj = b.find_first_not_of('0', j);
+            si = std::min(si, ei);
+            sj = std::min(sj, ej);
+            if (ei - si != ej - sj) return ei - si < ej - sj;
+            const int c = a.compare(si, ei - si, b, sj, ej - sj);
+            if (c != 0) return c < 0;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const int ca = std::toupper(static_cast<unsigned char>(a[i]));
+        const int cb = std::toupper(static_cast<unsigned char>(b[j]));
+        if (ca != cb) return ca < cb;
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+std::vector<std::string> PortEntries(std::vector<PortRecord> ports) {
+    std::erase_if(ports, [](const PortRecord& p) { return p.name.empty() || IsModemPort(p); });
+    std::stable_sort(ports.begin(), ports.end(),
+                     [](const PortRecord& a, const PortRecord& b) { return NaturalLess(a.name, b.name); });
+    std::vector<std::string> entries;
+    for (const PortRecord& p : ports) {
+        const std::string label = CableLabel(p);
+        entries.push_back(label.empty() ? p.name : p.name + kLabelGap + label);
+    }
+    return entries;
+}
+
+std::string PortOfEntry(const std::string& entry) {
+    const size_t gap = entry.find(kLabelGap);
+    return gap == std::string::npos ? entry : entry.substr(0, gap);
+}
