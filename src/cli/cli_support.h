@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// What every verb of qv72-cli shares: its arguments and exit codes.
+namespace cli {
+
+inline constexpr int kOk = 0;
+inline constexpr int kFailed = 1;     // the operation failed; the message is on stderr
+inline constexpr int kUsage = 2;      // the command line was wrong
+
+using Args = std::vector<std::string>;
+
+struct Verb {
+    const char* name;
+    const char* usage;    // arguments after the verb
+    const char* summary;
+    int (*run)(const Args& args);  // args after the verb
+};
+
+// Prints "qv72-cli: <message>" on stderr and returns kFailed.
+int Fail(const std::string& message);
+// Prints the usage line of a verb on stderr and returns kUsage.
+int UsageError(const Verb& verb, const std::string& problem);
+
+// Takes "--name VALUE" out of args; false with a usage problem when VALUE is missing.
+bool TakeOption(Args& args, const std::string& name, std::string& value, std::string& problem);
+// Takes a "--name" switch out of args.
+bool TakeSwitch(Args& args, const std::string& name);
+
+}  // namespace cli

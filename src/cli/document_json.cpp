@@ -1,0 +1,163 @@
+#include "cli/document_json.h"
+
+#include "image/layout.h"
+
+namespace {
+
+// Reading a value: every failure names the key by its path ("Channels[3].RxFrequency").
+struct Reader {
+    std::string error;
+
+    const Json* Key(const Json& object, const std::string& name, const std::string& path) {
+        if (!error.empty()) return nullptr;
+        if (!object.is_object() || !object.contains(name)) {
+            error = "missing key \"" + path + name + "\"";
+            return nullptr;
+        }
+        return &object.at(name);
+    }
+    void Fail(const std::string& path, const std::string& expected) {
+        if (error.empty()) error = "key \"" + path + "\" must be " + expected;
+    }
+    bool Int(const Json& v, const std::string& path, int& out) {
+        if (!v.is_number_integer() || v.get<long long>() < INT32_MIN || v.get<long long>() > UINT32_MAX) {
+            Fail(path, "an integer");
+            return false;
+        }
+        out = static_cast<int>(static_cast<uint32_t>(v.get<long long>()));
+        return true;
+    }
+    bool Text(const Json& v, const std::string& path, std::string& out) {
+        if (!v.is_string()) {
+            Fail(path, "a string");
+            return false;
+        }
+        out = v.get<std::string>();
+        return true;
+    }
+    bool ArrayOf(const Json& v, const std::string& path, int count) {
+        if (!v.is_array() || static_cast<int>(v.size()) != count) {
+            Fail(path, "an array of " + std::to_string(count) + " values");
+            return false;
+        }
+        return true;
+    }
+};
+
+template <typename Record>
+void RowsToJson(const Record& source, std::span<const FieldRow<Record>> rows, Json& out) {
+    Record& record = const_cast<Record&>(source);  // the row accessors only read here
+    for (const auto& row : rows) {
+        if (row.decimal) {
+            out[row.name] = row.decimal(record)->ToText();
+        } else if (row.text) {
+            if (row.count == 1) {
+                out[row.name] = *row.text(record, 0);
+            } else {
+                Json list = Json::array();
+                for (int i = 0; i < row.count; ++i) list.push_back(*row.text(record, i));
+                out[row.name] = list;
+            }
+        } else if (row.count == 1) {
+            out[row.name] = *row.ints(record, 0);
+        } else {
+            Json list = Json::array();
+            for (int i = 0; i < row.count; ++i) list.push_back(*row.ints(record, i));
+            out[row.name] = list;
+        }
+    }
+}
+
+template <typename Record>
+void RowsFromJson(const Json& in, std::span<const FieldRow<Record>> rows, Record& record, Reader& reader,
+                  const std::string& prefix) {
+    for (const auto& row : rows) {
+        const Json* v = reader.Key(in, row.name, prefix);
+        if (!v) return;
+        const std::string path = prefix + row.name;
+        if (row.decimal) {
+            std::string text;
+            if (reader.Text(*v, path, text) && !TDecimal::FromText(text, *row.decimal(record)))
+                reader.Fail(path, "a decimal number of kilohertz");
+        } else if (row.count == 1) {
+            if (row.text) reader.Text(*v, path, *row.text(record, 0));
+            else reader.Int(*v, path, *row.ints(record, 0));
+        } else if (reader.ArrayOf(*v, path, row.count)) {
+            for (int i = 0; i < row.count; ++i) {
+                const std::string item = path + "[" + std::to_string(i) + "]";
+                if (row.text) reader.Text((*v)[i], item, *row.text(record, i));
+                else reader.Int((*v)[i], item, *row.ints(record, i));
+            }
+        }
+        if (!reader.error.empty()) return;
+    }
+}
+
+template <typename List, typename Record>
+Json ListToJson(const List& list, std::span<const FieldRow<Record>> rows) {
+    Json out = Json::array();
+    for (const auto& record : list) {
+        Json item = Json::object();
+        RowsToJson(record, rows, item);
+        out.push_back(item);
+    }
+    return out;
+}
+
+template <typename List, typename Record>
+void ListFromJson(const Json& doc, const char* name, List& list, std::span<const FieldRow<Record>> rows,
+                  Reader& reader) {
+    const Json* v = reader.Key(doc, name, "");
+    if (!v || !reader.ArrayOf(*v, name, list.Count())) return;
+    for (int i = 0; i < list.Count() && reader.error.empty(); ++i)
+        RowsFromJson((*v)[i], rows, list.Items(i), reader, std::string(name) + "[" + std::to_string(i) + "].");
+}
+
+// Document values that the image does not place but the form carries.
+struct ExtraInt { const char* name; int TQVmem::*field; };
+constexpr ExtraInt kExtraInts[] = {
+    {"FirmwareVersionNumber", &TQVmem::FirmwareVersionNumber},
+    {"MaintenanceYear", &TQVmem::MaintenanceYear},
+    {"MaintenanceMonth", &TQVmem::MaintenanceMonth},
+    {"MaintenanceDay", &TQVmem::MaintenanceDay},
+    {"BandSelectCopy", &TQVmem::BandSelectCopy},
+};
+struct ExtraText { const char* name; std::string TQVmem::*field; };
+constexpr ExtraText kExtraTexts[] = {{"ModelName", &TQVmem::ModelName}, {"FileName", &TQVmem::FileName}};
+
+}  // namespace
+
+Json DocumentToJson(const TQVmem& doc) {
+    Json out = Json::object();
+    for (const auto& e : kExtraTexts) out[e.name] = doc.*e.field;
+    for (const auto& e : kExtraInts) out[e.name] = doc.*e.field;
+    RowsToJson(doc, layout::DocumentRows(), out);
+    out["MessageBank"] = ListToJson(doc.MessageBank, layout::MessageBankRows());
+    out["TwoTones"] = ListToJson(doc.TwoTones, layout::TwoToneRows());
+    out["NsCtcss"] = ListToJson(doc.NsCtcss, layout::NsCtcssRows());
+    out["NsDcs"] = ListToJson(doc.NsDcs, layout::NsDcsRows());
+    out["Channels"] = ListToJson(doc.Channels, layout::ChannelRows());
+    return out;
+}
+
+bool DocumentFromJson(const Json& json, TQVmem& doc, std::string& error) {
+    Reader reader;
+    TQVmem result = doc;
+    if (!json.is_object()) reader.error = "the document must be a JSON object";
+    for (const auto& e : kExtraTexts)
+        if (const Json* v = reader.Key(json, e.name, "")) reader.Text(*v, e.name, result.*e.field);
+    for (const auto& e : kExtraInts)
+        if (const Json* v = reader.Key(json, e.name, "")) reader.Int(*v, e.name, result.*e.field);
+    if (reader.error.empty()) RowsFromJson(json, layout::DocumentRows(), result, reader, "");
+    ListFromJson(json, "MessageBank", result.MessageBank, layout::MessageBankRows(), reader);
+    ListFromJson(json, "TwoTones", result.TwoTones, layout::TwoToneRows(), reader);
+    ListFromJson(json, "NsCtcss", result.NsCtcss, layout::NsCtcssRows(), reader);
+    ListFromJson(json, "NsDcs", result.NsDcs, layout::NsDcsRows(), reader);
+    ListFromJson(json, "Channels", result.Channels, layout::ChannelRows(), reader);
+    if (!reader.error.empty()) {
+        error = reader.error;
+        return false;
+    }
+    doc = result;
+    return true;
+}

@@ -1,0 +1,117 @@
+// qv72-cli verbs over data files: decode, encode, info and hex.
+#include "cli/document_verbs.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "cli/document_json.h"
+#include "files/data_file.h"
+#include "model/code_tables.h"
+
+namespace cli {
+namespace {
+
+bool Load(const std::string& path, TQVmem& doc, TMap72& image) {
+    doc.SetDefaults();
+    const FileResult opened = OpenDataFile(path, doc, image);
+    if (!opened) Fail(opened.message);
+    return opened.ok;
+}
+
+std::string MegahertzText(const TDecimal& kilohertz) {
+    // "%3.5f" of the megahertz, rounded to the nearest 10 Hz from the exact hertz.
+    const long long hz = kilohertz.ToHertz();
+    const long long tens = (hz >= 0 ? hz + 5 : hz - 5) / 10;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%s%lld.%05lld", tens < 0 ? "-" : "", std::llabs(tens) / 100000,
+                  std::llabs(tens) % 100000);
+    return buf;
+}
+
+}  // namespace
+
+int Decode(const Args& args) {
+    if (args.size() != 1) return UsageError(kDecodeVerb, "expected one data file");
+    TQVmem doc;
+    TMap72 image;
+    if (!Load(args[0], doc, image)) return kFailed;
+    std::cout << DocumentToJson(doc).dump(2) << '\n';
+    return kOk;
+}
+
+int Encode(const Args& given) {
+    Args args = given;
+    std::string out, base, problem;
+    if (!TakeOption(args, "-o", out, problem) || !TakeOption(args, "--base", base, problem))
+        return UsageError(kEncodeVerb, problem);
+    if (args.size() != 1 || out.empty()) return UsageError(kEncodeVerb, "expected DOC.json and -o OUT.Q72");
+
+    std::ifstream in(args[0]);
+    if (!in) return Fail("cannot read " + args[0]);
+    const Json json = Json::parse(in, nullptr, false);
+    if (json.is_discarded()) return Fail(args[0] + " is not valid JSON");
+
+    TQVmem doc;
+    TMap72 image;  // a zero image unless a base is given
+    if (!base.empty() && !Load(base, doc, image)) return kFailed;
+    std::string error;
+    if (!DocumentFromJson(json, doc, error)) return Fail(args[0] + ": " + error);
+    image.Encode(doc);
+    if (!WriteFileAtomically(out, image.Data())) return Fail("File write error  File Name = " + out);
+    return kOk;
+}
+
+int Info(const Args& args) {
+    if (args.size() != 1) return UsageError(kInfoVerb, "expected one data file");
+    TQVmem doc;
+    TMap72 image;
+    if (!Load(args[0], doc, image)) return kFailed;
+    std::cout << "Model:         " << doc.ModelName << '\n'
+              << "Serial number: " << doc.SerialNumber << '\n'
+              << "Firmware:      " << doc.FirmwareVersion << '\n'
+              << "Band:          " << codes::BandText(doc.FrequencyType) << '\n'
+              << "Destination:   " << codes::TextAt(codes::Destinations(), doc.Destination) << '\n'
+              << "Channels in use:\n";
+    for (int i = 0; i < doc.Channels.Count(); ++i) {
+        const TChannel& ch = doc.Channels.Items(i);
+        if (!ch.InUse) continue;
+        char line[96];
+        std::snprintf(line, sizeof line, "  %2d  RX %s MHz  TX %s MHz\n", i + 1,
+                      MegahertzText(ch.RxFrequency).c_str(), MegahertzText(ch.TxFrequency).c_str());
+        std::cout << line;
+    }
+    return kOk;
+}
+
+int Hex(const Args& args) {
+    if (args.size() != 1) return UsageError(kHexVerb, "expected one data file");
+    TQVmem doc;
+    TMap72 image;
+    if (!Load(args[0], doc, image)) return kFailed;
+    std::string text = "      ";
+    char cell[16];
+    for (int column = 0; column < 16; ++column) {
+        std::snprintf(cell, sizeof cell, " %.2x", column);
+        text += cell;
+    }
+    text += '\n';
+    for (int row = 0; row * 16 < kImageSize; ++row) {
+        std::snprintf(cell, sizeof cell, "%.4x0h", row);
+        text += cell;
+        for (int a = row * 16; a < row * 16 + 16 && a < kImageSize; ++a) {
+            std::snprintf(cell, sizeof cell, " %.2x", image.Data()[a]);
+            text += cell;
+        }
+        text += '\n';
+    }
+    std::cout << text;
+    return kOk;
+}
+
+const Verb kDecodeVerb{"decode", "FILE.Q72", "print the document as JSON", Decode};
+const Verb kEncodeVerb{"encode", "DOC.json -o OUT.Q72 [--base BASE.Q72]", "write a data file from JSON", Encode};
+const Verb kInfoVerb{"info", "FILE.Q72", "model, serial number, firmware, band and channels", Info};
+const Verb kHexVerb{"hex", "FILE.Q72", "the image as rows of 16 bytes", Hex};
+
+}  // namespace cli

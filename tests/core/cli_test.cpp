@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "files/data_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+};
+
+// Runs qv72-cli with the arguments; stderr goes to err.txt in the fixture's folder.
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("qv72_cli_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    CliRun Cli(const std::string& args) {
+        const std::string command = std::string(QV72_BIN_DIR) + "/qv72-cli " + args + " 2>" + Path("err.txt");
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::string out;
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+        const int status = ::pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    }
+    std::string Err() { return Slurp(Path("err.txt")); }
+    std::string Path(const std::string& name) { return (folder / name).string(); }
+    static std::string Slurp(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void Spit(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+    fs::path folder;
+};
+
+TEST_F(CliTest, DecodeThenEncodeOnTheSameBaseGivesTheSameFile) {
+    // A busy image: every layout field holds something, and so do the bytes around them.
+    TMap72 image;
+    std::mt19937 random(11);
+    for (auto& b : image.Data()) b = static_cast<uint8_t>(random());
+    TQVmem doc;
+    for (int pass = 0; pass < 2; ++pass) {  // short DCS digit runs settle after a second pass
+        image.Decode(doc);
+        image.Encode(doc);
+    }
+    ASSERT_TRUE(WriteFileAtomically(Path("busy.Q72"), image.Data()));
+
+    const CliRun decoded = Cli("decode " + Path("busy.Q72"));
+    ASSERT_EQ(decoded.exitCode, 0) << Err();
+    Spit(Path("doc.json"), decoded.out);
+    ASSERT_EQ(Cli("encode " + Path("doc.json") + " -o " + Path("out.Q72") + " --base " + Path("busy.Q72")).exitCode, 0)
+        << Err();
+    EXPECT_TRUE(Slurp(Path("out.Q72")) == Slurp(Path("busy.Q72")));
+
+    // Without a base the image starts from zero, and the fields still come back.
+    ASSERT_EQ(Cli("encode " + Path("doc.json") + " -o " + Path("zero.Q72")).exitCode, 0) << Err();
+    EXPECT_EQ(Cli("decode " + Path("zero.Q72")).out, decoded.out);
+}
+
+TEST_F(CliTest, TheJsonFormNamesFieldsAsTheDocumentDoes) {
+    const CliRun decoded = Cli("decode " + std::string(QV72_BIN_DIR) + "/NewFile/QV72vhfa.Q72");
+    ASSERT_EQ(decoded.exitCode, 0);
+    const auto json = nlohmann::json::parse(decoded.out);
+    EXPECT_EQ(json.at("PfKeyShort"), nlohmann::json({2, 24, 1, 32, 20, 23}));
+    EXPECT_EQ(json.at("CwMessage").size(), 8u);
+    EXPECT_EQ(json.at("FactoryBytes").size(), 26u);
+    EXPECT_EQ(json.at("CtcssDeviation2").size(), 47u);
+    EXPECT_EQ(json.at("AdjustFreqs7").size(), 5u);
+    EXPECT_EQ(json.at("MtDecode2On").size(), 15u);
+    EXPECT_EQ(json.at("TwoTones")[9].at("ToneB"), 49152);
+    EXPECT_EQ(json.at("NsDcs")[0].at("Code"), "999");
+    EXPECT_EQ(json.at("Channels").size(), 32u);
+    EXPECT_EQ(json.at("Channels")[0].at("RxFrequency"), "147000");
+    EXPECT_EQ(json.at("Channels")[0].at("TxFrequency"), "147600");
+    EXPECT_EQ(json.at("Channels")[0].at("InUse"), 1);
+    EXPECT_EQ(json.at("ModelName"), "HLM-7200");
+    EXPECT_EQ(json.at("FirmwareVersionNumber"), 141);
+}
+
+TEST_F(CliTest, BadInputIsNamedAndNothingIsWritten) {
+    const std::string valid = Cli("decode " + std::string(QV72_BIN_DIR) + "/default.Q72").out;
+    auto json = nlohmann::ordered_json::parse(valid);
+
+    struct BadCase { const char* what; std::function<void(nlohmann::ordered_json&)> spoil; const char* named; };
+    const BadCase cases[] = {
+        {"missing", [](auto& j) { j.erase("BaseTot"); }, "missing key \"BaseTot\""},
+        {"mistyped", [](auto& j) { j["BaseTot"] = "180"; }, "key \"BaseTot\" must be an integer"},
+        {"short array", [](auto& j) { j["PfKeyLong"].erase(0); }, "key \"PfKeyLong\" must be an array of 6 values"},
+        {"channel key", [](auto& j) { j["Channels"][3].erase("CwId"); }, "missing key \"Channels[3].CwId\""},
+        {"frequency", [](auto& j) { j["Channels"][0]["RxFrequency"] = "146,5"; },
+         "key \"Channels[0].RxFrequency\" must be a decimal number of kilohertz"},
+    };
+    for (const auto& c : cases) {
+        auto spoiled = json;
+        c.spoil(spoiled);
+        Spit(Path("bad.json"), spoiled.dump());
+        EXPECT_EQ(Cli("encode " + Path("bad.json") + " -o " + Path("out.Q72")).exitCode, 1) << c.what;
+        EXPECT_NE(Err().find(c.named), std::string::npos) << c.what << ": " << Err();
+        EXPECT_FALSE(fs::exists(Path("out.Q72"))) << c.what;
+    }
+    Spit(Path("bad.json"), "{ not json");
+    EXPECT_EQ(Cli("encode " + Path("bad.json") + " -o " + Path("out.Q72")).exitCode, 1);
+    EXPECT_FALSE(fs::exists(Path("out.Q72")));
+}
+
+TEST_F(CliTest, ExitCodesAndMessages) {
+    Spit(Path("short.Q72"), std::string(4103, '\0'));
+    struct ExitCase { std::string args; int code; const char* message; };
+    const ExitCase cases[] = {
+        {"decode " + Path("short.Q72"), 1, "The file cannot be opened.\r\nThe file format is not correct."},
+        {"info " + Path("missing.Q72"), 1, "File read error  File Name = "},
+        {"hex", 2, "Usage: qv72-cli hex"},
+        {"encode x.json", 2, "Usage: qv72-cli encode"},
+        {"frobnicate", 2, "unknown verb"},
+        {"", 2, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Cli(c.args).exitCode, c.code) << c.args;
+        EXPECT_NE(Err().find(c.message), std::string::npos) << c.args << ": " << Err();
+    }
+    EXPECT_EQ(Cli("--help").exitCode, 0);
+    EXPECT_NE(Cli("--version").out.find("qv72-cli 1.02"), std::string::npos);
+}
+
+TEST_F(CliTest, InfoAndHexViews) {
+    const CliRun info = Cli("info " + std::string(QV72_BIN_DIR) + "/NewFile/QV72uhfi.Q72");
+    EXPECT_NE(info.out.find("Band:          UHF-I"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Destination:   CHN"), std::string::npos);
+    EXPECT_NE(info.out.find(" 1  RX 370.00000 MHz  TX 375.00000 MHz"), std::string::npos);
+
+    TMap72 image;
+    image.Data()[0x1007] = 0xAB;
+    image.Data()[0x0011] = 0x5C;
+    ASSERT_TRUE(WriteFileAtomically(Path("hex.Q72"), image.Data()));
+    const CliRun hex = Cli("hex " + Path("hex.Q72"));
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = hex.out.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(hex.out.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 1u + 257u);
+    EXPECT_EQ(lines[0], "       00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f");
+    EXPECT_EQ(lines[2], "00010h 00 5c 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(lines.back(), "01000h 00 00 00 00 00 00 00 ab");
+}
+
+}  // namespace
