@@ -1,0 +1,146 @@
+#include "files/app_session.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "files/app_templates.h"
+#include "files/data_file.h"
+
+namespace fs = std::filesystem;
+
+bool IsReadOnlyFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    // A file without any write permission is read-only even for a user who could
+    // override it; otherwise ask the system (opening for update neither truncates
+    // nor touches the file).
+    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((fs::status(path, ec).permissions() & write) == fs::perms::none) return true;
+    std::fstream probe(path, std::ios::in | std::ios::out | std::ios::binary);
+    return !probe.is_open();
+}
+
+TDocumentSession::TDocumentSession(SessionPrompts& prompts, SessionPaths paths)
+    : prompts_(prompts), paths_(std::move(paths)) {
+    Doc.SetDefaults();
+    GridChannels = Doc.Channels;
+}
+
+void TDocumentSession::StartUp(const std::string& startFile) {
+    const std::string path = startFile.empty() ? paths_.defaultFile : startFile;
+    Doc.SetDefaults();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        // The first run leaves a default document to start from next time.
+        const FileResult saved = SaveDataFile(path, Doc, Image);
+        if (!saved) prompts_.ShowError(saved.message);
+        CurrentFileName = kNoFileName;
+    } else {
+        RadioData = true;
+        if (IsRadioDataExtension(path)) RadioData = false;
+        const FileResult loaded = OpenDataFile(path, Doc, Image);
+        if (loaded) {
+            CurrentFileName = path;
+        } else {
+            prompts_.ShowError(loaded.message);
+            CurrentFileName = kNoFileName;
+        }
+    }
+    GridChannels = Doc.Channels;
+    Modified = false;
+}
+
+bool TDocumentSession::AskToSave() {
+    if (!Modified) return true;
+    switch (prompts_.AskSaveFile()) {
+    case SaveAnswer::Yes: return Save();
+    case SaveAnswer::No: return true;
+    case SaveAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+void TDocumentSession::NoteChosenFile(const std::string& path) {
+    std::string folder = fs::path(path).parent_path().string();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    CurrentFolder = folder;
+}
+
+bool TDocumentSession::SaveTo(const std::string& path) {
+    if (IsReadOnlyFile(path)) {
+        prompts_.ShowError("The File's attribute is Read_Only\r\nFile Name = " + path);
+        return false;
+    }
+    const FileResult saved = SaveDataFile(path, Doc, Image);
+    if (!saved) {
+        prompts_.ShowError(saved.message);
+        return false;
+    }
+    // The document takes the new name only once it is stored under it.
+    CurrentFileName = path;
+    Modified = false;
+    return true;
+}
+
+bool TDocumentSession::Save() {
+    if (CurrentFileName != kNoFileName) return SaveTo(CurrentFileName);
+    return SaveAs();
+}
+
+bool TDocumentSession::SaveAs() {
+    const std::string path = prompts_.AskSavePath(CurrentFolder);
+    if (path.empty()) return false;
+    NoteChosenFile(path);
+    return SaveTo(path);
+}
+
+bool TDocumentSession::NewDocument() {
+    if (!AskToSave()) return false;
+    // The new document stays on the band and destination of the one it replaces.
+    const int band = Doc.BandSelect;
+    const int destination = Doc.Destination;
+    Modified = false;
+    CurrentFileName = kNoFileName;
+    Image.Clear();
+    Image.Decode(Doc);
+    Doc.SetDefaults();
+    const FileResult loaded = OpenDataFile(TemplatePath(band, destination, paths_.templatesFolder, paths_.defaultFile), Doc, Image);
+    if (!loaded) prompts_.ShowError(loaded.message);
+    GridChannels = Doc.Channels;
+    return true;
+}
+
+bool TDocumentSession::LoadFile(const std::string& path) {
+    if (IsRadioDataExtension(path)) RadioData = false;
+    const FileResult loaded = OpenDataFile(path, Doc, Image);
+    if (!loaded) {
+        prompts_.ShowError(loaded.message);
+        return false;
+    }
+    Recent.MoveToTop(path);
+    CurrentFileName = path;
+    Modified = false;
+    GridChannels = Doc.Channels;
+    return true;
+}
+
+bool TDocumentSession::Open() {
+    if (!AskToSave()) return false;
+    const std::string path = prompts_.AskOpenPath(CurrentFolder);
+    if (path.empty()) return false;
+    NoteChosenFile(path);
+    return LoadFile(path);
+}
+
+bool TDocumentSession::OpenRecent(std::size_t index) {
+    if (index >= Recent.Count()) return false;
+    const std::string path = Recent.Entries()[index];
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        prompts_.ShowError(kFileNotFound);
+        Recent.Remove(index);
+        return false;
+    }
+    if (!AskToSave()) return false;
+    return LoadFile(path);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/app_placement.h"
+
+class TIniData;
+
+// The factory password check value: "salt:SHA-256 of salt followed by the password"
+// in lower-case hexadecimal. The default stands for the factory password shipped
+// with the program; a site changes it by putting its own value under this key.
+inline constexpr const char* kPasswordHashKey = "FACTPASS";
+inline constexpr const char* kDefaultPasswordHash =
+    "310e31cc1c0c944c:b3e60ef693677a44286b7cc61a964fb8188f2f2330d1cf138695f07886251bd5";
+
+inline constexpr int kGridItemCount = 28;  // ITEM1 (channel number) .. ITEM28
+
+// Everything the main window keeps in its settings file.
+struct TAppSettings {
+    StoredPlacement placement;
+    std::string comPort = "COM1";  // the radio port's name
+    int radioWait = 10;
+    std::string currentFolder;
+    int previewPage = 0;
+    std::vector<std::string> recentFiles;  // FILE1..FILE4, empty ones left out
+    std::array<int, kGridItemCount> items;  // ITEM1..ITEM28
+    std::string passwordHash = kDefaultPasswordHash;
+
+    TAppSettings() { items.fill(1); }
+};
+
+// Reads every key with its default; CURFOLD defaults to appFolder. ITEM1 is not
+// read: the channel-number item is always shown.
+TAppSettings ReadAppSettings(const TIniData& ini, const std::string& appFolder);
+
+// Writes the keys the program stores, in its order: COM_PORT, CURFOLD, PAGE, the
+// placement only for a window in normal state, ITEM1..ITEM28, FILE1..FILE4.
+// FRMMAX, H67WAIT and the password value are never written.
+void WriteAppSettings(TIniData& ini, const TAppSettings& settings, bool normalWindowState);

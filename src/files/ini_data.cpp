@@ -1,0 +1,132 @@
+#include "files/ini_data.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "files/data_file.h"
+
+namespace {
+
+// Control characters and blanks count as white space, as in the file's older readers.
+std::string TrimBlanks(const std::string& text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
+    return text.substr(first, last - first);
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+}  // namespace
+
+bool ParseIniInteger(const std::string& text, int& value) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i == text.size()) return false;
+    for (std::size_t k = i; k < text.size(); ++k)
+        if (text[k] < '0' || text[k] > '9') return false;
+    errno = 0;
+    const long long parsed = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX) return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+bool TIniData::Load(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        existed_ = false;
+        lines_.clear();
+        pairs_.clear();
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    LoadText(content.str());
+    return true;
+}
+
+void TIniData::LoadText(const std::string& text) {
+    existed_ = true;
+    lines_.clear();
+    pairs_.clear();
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines_.push_back(line);
+        const std::string body = TrimBlanks(line.substr(0, line.find(';')));
+        const std::size_t eq = body.find('=');
+        if (body.empty() || eq == std::string::npos) continue;
+        const std::size_t secondEq = body.find('=', eq + 1);
+        const std::string value = body.substr(eq + 1, secondEq == std::string::npos ? std::string::npos : secondEq - eq - 1);
+        pairs_.push_back({Upper(TrimBlanks(body.substr(0, eq))), TrimBlanks(value), static_cast<int>(lines_.size()) - 1});
+    }
+}
+
+TIniData::Pair* TIniData::Find(const std::string& key) {
+    const std::string wanted = Upper(key);
+    for (Pair& p : pairs_)
+        if (p.key == wanted) return &p;
+    return nullptr;
+}
+
+const TIniData::Pair* TIniData::Find(const std::string& key) const {
+    return const_cast<TIniData*>(this)->Find(key);
+}
+
+int TIniData::ReadInteger(const std::string& key, int fallback) const {
+    const Pair* p = Find(key);
+    int value = 0;
+    return p && ParseIniInteger(p->value, value) ? value : fallback;
+}
+
+std::string TIniData::ReadString(const std::string& key, const std::string& fallback) const {
+    const Pair* p = Find(key);
+    return p && !p->value.empty() ? p->value : fallback;
+}
+
+void TIniData::WriteInteger(const std::string& key, int value) { WriteString(key, std::to_string(value)); }
+
+void TIniData::WriteString(const std::string& key, const std::string& value) {
+    if (Pair* p = Find(key)) {
+        p->value = value;
+        return;
+    }
+    pairs_.push_back({Upper(key), value, -1});
+}
+
+std::string TIniData::Text() const {
+    std::vector<std::string> out;
+    if (existed_) {
+        out = lines_;
+        for (const Pair& p : pairs_) {
+            if (p.line < 0) continue;
+            const std::string& raw = lines_[static_cast<std::size_t>(p.line)];
+            const std::size_t semi = raw.find(';');
+            const std::string comment = semi == std::string::npos ? "" : TrimBlanks(raw.substr(semi + 1));
+            out[static_cast<std::size_t>(p.line)] = p.key + "=" + p.value + ";" + comment;
+        }
+    }
+    for (const Pair& p : pairs_)
+        if (p.line < 0 || !existed_) out.push_back(p.key + "=" + p.value);
+    std::string text;
+    for (const std::string& line : out) text += line + "\n";
+    return text;
+}
+
+bool TIniData::Save(const std::string& path) const {
+    const std::string text = Text();
+    return WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The program's own key/value settings file: one "KEY=value;comment" per line,
+// no sections. Lines that hold no pair (comments, blanks, anything without "=")
+// are kept as they were, so a hand-edited file survives a save.
+class TIniData {
+public:
+    // Reads the file when it exists; a missing file leaves the data empty.
+    // Returns false only when an existing file cannot be read.
+    bool Load(const std::string& path);
+    // Parses text as if it were the file's content (the file then counts as existing).
+    void LoadText(const std::string& text);
+
+    // The value as an integer; fallback when the key is missing or the text is not an integer.
+    int ReadInteger(const std::string& key, int fallback) const;
+    // The value; fallback when the key is missing or its value is empty.
+    std::string ReadString(const std::string& key, const std::string& fallback) const;
+
+    void WriteInteger(const std::string& key, int value);
+    void WriteString(const std::string& key, const std::string& value);
+
+    // The file's new content (see Save).
+    std::string Text() const;
+    // Writes Text() atomically; false when the file cannot be written.
+    bool Save(const std::string& path) const;
+
+private:
+    struct Pair {
+        std::string key;    // upper case
+        std::string value;
+        int line = -1;      // raw line the pair came from, -1 for a new pair
+    };
+    Pair* Find(const std::string& key);
+    const Pair* Find(const std::string& key) const;
+
+    bool existed_ = false;
+    std::vector<std::string> lines_;
+    std::vector<Pair> pairs_;
+};
+
+// Strict integer reading: optional sign and decimal digits, within int range.
+bool ParseIniInteger(const std::string& text, int& value);

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "files/app_session.h"
+#include "files/data_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers the session's questions from a script and records what it showed.
+class ScriptedPrompts : public SessionPrompts {
+public:
+    std::deque<SaveAnswer> answers;
+    std::deque<std::string> paths;
+    std::vector<std::string> errors;
+    int questions = 0;
+
+    SaveAnswer AskSaveFile() override {
+        ++questions;
+        EXPECT_FALSE(answers.empty()) << "unexpected save question";
+        if (answers.empty()) return SaveAnswer::Cancel;
+        const SaveAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::string AskOpenPath(const std::string&) override { return NextPath(); }
+    std::string AskSavePath(const std::string&) override { return NextPath(); }
+    void ShowError(const std::string& message) override { errors.push_back(message); }
+
+private:
+    std::string NextPath() {
+        EXPECT_FALSE(paths.empty()) << "unexpected file dialog";
+        if (paths.empty()) return "";
+        const std::string p = paths.front();
+        paths.pop_front();
+        return p;
+    }
+};
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Unique per run: several builds may run these tests at once.
+        dir = fs::temp_directory_path() / ("qv72_session_" + std::to_string(std::random_device()()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "NewFile");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+    // A data file whose document carries a recognisable serial number.
+    std::string DataFile(const std::string& name, const std::string& serial, int band = 3, int destination = 1) {
+        TQVmem doc;
+        doc.SetDefaults();
+        doc.SerialNumber = serial;
+        doc.BandSelect = band;
+        doc.Destination = destination;
+        TMap72 image;
+        const std::string path = (dir / name).string();
+        EXPECT_TRUE(SaveDataFile(path, doc, image).ok);
+        return path;
+    }
+    TDocumentSession Session() { return TDocumentSession(prompts, {(dir / "NewFile").string(), (dir / "default.Q72").string()}); }
+
+    fs::path dir;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(SessionTest, StartUpCreatesAMissingDefaultFile) {
+    TDocumentSession s = Session();
+    s.StartUp("");
+    EXPECT_TRUE(fs::exists(dir / "default.Q72"));
+    EXPECT_EQ(s.CurrentFileName, kNoFileName);
+    EXPECT_FALSE(s.RadioData);
+    EXPECT_FALSE(s.Modified);
+}
+
+TEST_F(SessionTest, StartUpLoadsAnExistingFile) {
+    const std::string path = DataFile("site.Q72", "1B010001");
+    TDocumentSession s = Session();
+    s.StartUp(path);
+    EXPECT_EQ(s.CurrentFileName, path);
+    EXPECT_EQ(s.Doc.SerialNumber, "1B010001");
+    EXPECT_EQ(s.GridChannels, s.Doc.Channels);
+    EXPECT_TRUE(s.RadioData);
+    EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(SessionTest, CorruptStartUpFileIsReportedAndLeftAlone) {
+    const fs::path path = dir / "default.Q72";
+    { std::ofstream(path, std::ios::binary) << "short"; }
+    TDocumentSession s = Session();
+    s.StartUp("");
+    EXPECT_EQ(s.CurrentFileName, kNoFileName);
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_EQ(prompts.errors[0], kFileFormatMessage);
+    EXPECT_EQ(s.Doc.SerialNumber, "00000000");
+    EXPECT_EQ(fs::file_size(path), 5u);
+}
+
+TEST_F(SessionTest, SaveQuestionPaths) {
+    const std::string target = DataFile("target.Q72", "1B010001");
+    struct Case { SaveAnswer answer; bool saveFails; bool goesOn; bool stillModified; };
+    const Case kCases[] = {
+        {SaveAnswer::Cancel, false, false, true},
+        {SaveAnswer::No, false, true, true},
+        {SaveAnswer::Yes, false, true, false},
+        {SaveAnswer::Yes, true, false, true},
+    };
+    for (const Case& c : kCases) {
+        TDocumentSession s = Session();
+        s.StartUp(target);
+        s.Modified = true;
+        if (c.saveFails) fs::permissions(target, fs::perms::owner_write, fs::perm_options::remove);
+        prompts.answers = {c.answer};
+        prompts.errors.clear();
+        EXPECT_EQ(s.AskToSave(), c.goesOn) << static_cast<int>(c.answer);
+        EXPECT_EQ(s.Modified, c.stillModified) << static_cast<int>(c.answer);
+        if (c.saveFails) {
+            ASSERT_EQ(prompts.errors.size(), 1u);
+            EXPECT_EQ(prompts.errors[0], "The File's attribute is Read_Only\r\nFile Name = " + target);
+        }
+        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    }
+    // An unmodified document is never asked about.
+    TDocumentSession s = Session();
+    EXPECT_TRUE(s.AskToSave());
+    EXPECT_EQ(prompts.questions, 4);
+}
+
+TEST_F(SessionTest, SaveOfANewDocumentAsksForAName) {
+    TDocumentSession s = Session();
+    s.StartUp("");
+    s.Modified = true;
+    prompts.paths = {""};
+    EXPECT_FALSE(s.Save());  // cancelled: nothing changes
+    EXPECT_TRUE(s.Modified);
+    EXPECT_EQ(s.CurrentFileName, kNoFileName);
+
+    const std::string path = (dir / "sub" / "new.Q72").string();
+    fs::create_directories(dir / "sub");
+    prompts.paths = {path};
+    EXPECT_TRUE(s.Save());
+    EXPECT_FALSE(s.Modified);
+    EXPECT_EQ(s.CurrentFileName, path);
+    EXPECT_EQ(s.CurrentFolder, (dir / "sub").string() + "/");
+    EXPECT_EQ(s.Doc.FileName, "new.Q72");
+    EXPECT_EQ(fs::file_size(path), 4104u);
+}
+
+TEST_F(SessionTest, SaveAsToAReadOnlyFileKeepsTheOldName) {
+    const std::string current = DataFile("current.Q72", "1B010001");
+    const std::string locked = DataFile("locked.Q72", "1B010002");
+    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+    TDocumentSession s = Session();
+    s.StartUp(current);
+    s.Modified = true;
+    prompts.paths = {locked};
+    EXPECT_FALSE(s.SaveAs());
+    EXPECT_EQ(s.CurrentFileName, current);
+    EXPECT_TRUE(s.Modified);
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_EQ(prompts.errors[0], "The File's attribute is Read_Only\r\nFile Name = " + locked);
+    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(SessionTest, OpenAndRecentFiles) {
+    const std::string a = DataFile("a.Q72", "1B010001");
+    const std::string b = DataFile("b.Q72", "1B010002");
+    TDocumentSession s = Session();
+    s.StartUp(a);
+    s.Recent.Load({a});
+
+    prompts.paths = {b};
+    ASSERT_TRUE(s.Open());
+    EXPECT_EQ(s.CurrentFileName, b);
+    EXPECT_EQ(s.Doc.SerialNumber, "1B010002");
+    EXPECT_EQ(s.Recent.Entries(), (std::vector<std::string>{b, a}));
+
+    // A modified document asks first; Cancel keeps everything.
+    s.Modified = true;
+    prompts.answers = {SaveAnswer::Cancel};
+    EXPECT_FALSE(s.OpenRecent(1));
+    EXPECT_EQ(s.CurrentFileName, b);
+
+    prompts.answers = {SaveAnswer::No};
+    ASSERT_TRUE(s.OpenRecent(1));
+    EXPECT_EQ(s.Doc.SerialNumber, "1B010001");
+    EXPECT_FALSE(s.Modified);
+    EXPECT_EQ(s.Recent.Entries(), (std::vector<std::string>{a, b}));
+
+    // A file that has gone is reported and leaves the list, without a question.
+    fs::remove(b);
+    s.Modified = true;
+    EXPECT_FALSE(s.OpenRecent(1));
+    EXPECT_EQ(prompts.errors, (std::vector<std::string>{kFileNotFound}));
+    EXPECT_EQ(s.Recent.Entries(), (std::vector<std::string>{a}));
+    EXPECT_EQ(s.Doc.SerialNumber, "1B010001");
+}
+
+TEST_F(SessionTest, FailedOpenChangesNothing) {
+    const std::string a = DataFile("a.Q72", "1B010001");
+    const fs::path bad = dir / "bad.RPT";
+    { std::ofstream(bad, std::ios::binary) << "short"; }
+    TDocumentSession s = Session();
+    s.StartUp(a);
+    prompts.paths = {bad.string()};
+    EXPECT_FALSE(s.Open());
+    EXPECT_EQ(s.CurrentFileName, a);
+    EXPECT_EQ(s.Doc.SerialNumber, "1B010001");
+    EXPECT_TRUE(s.Recent.Entries().empty());
+    EXPECT_EQ(prompts.errors, (std::vector<std::string>{kFileFormatMessage}));
+    EXPECT_FALSE(s.RadioData);  // an .RPT file turns Save off even when it fails
+}
+
+TEST_F(SessionTest, NewLoadsTheTemplateOfTheCurrentBand) {
+    DataFile("NewFile/QV72vhfcce.Q72", "1C010001", 1, 2);
+    const std::string site = DataFile("site.Q72", "1B010001", 1, 2);
+    TDocumentSession s = Session();
+    s.StartUp(site);
+    s.Modified = true;
+    prompts.answers = {SaveAnswer::No};
+    ASSERT_TRUE(s.NewDocument());
+    EXPECT_EQ(s.Doc.SerialNumber, "1C010001");
+    EXPECT_EQ(s.CurrentFileName, kNoFileName);
+    EXPECT_FALSE(s.Modified);
+    EXPECT_EQ(s.GridChannels, s.Doc.Channels);
+}
+
+TEST_F(SessionTest, NewWithoutItsTemplateReportsAndKeepsTheDefaults) {
+    const std::string site = DataFile("site.Q72", "1B010001", 0, 1);
+    TDocumentSession s = Session();
+    s.StartUp(site);
+    ASSERT_TRUE(s.NewDocument());
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_NE(prompts.errors[0].find("QV72vhfa.Q72"), std::string::npos);
+    EXPECT_EQ(s.Doc.SerialNumber, "00000000");
+    EXPECT_EQ(s.GridChannels, s.Doc.Channels);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "files/app_settings.h"
+#include "files/ini_data.h"
+
+namespace {
+
+TEST(IniData, RewritesPairsInPlaceAndKeepsOtherLines) {
+    TIniData ini;
+    ini.LoadText("; settings\r\n"
+                 "\r\n"
+                 "  com_port  =   3   ; the cable\r\n"
+                 "no pair here\r\n"
+                 "Curfold=/home/a/;\r\n"
+                 "Page=2\r\n"
+                 "=orphan ; empty key\r\n"
+                 "A=1=2\r\n");
+    EXPECT_EQ(ini.ReadInteger("COM_PORT", 1), 3);
+    EXPECT_EQ(ini.ReadString("curfold", "x"), "/home/a/");
+    EXPECT_EQ(ini.ReadString("a", ""), "1");  // the value ends at the second "="
+    ini.WriteInteger("Page", 0);
+    ini.WriteString("file1", "/tmp/b.Q72");
+    EXPECT_EQ(ini.Text(),
+              "; settings\n"
+              "\n"
+              "COM_PORT=3;the cable\n"
+              "no pair here\n"
+              "CURFOLD=/home/a/;\n"
+              "PAGE=0;\n"
+              "=orphan;empty key\n"
+              "A=1;\n"
+              "FILE1=/tmp/b.Q72\n");
+}
+
+TEST(IniData, NewFileListsPairsInCreationOrder) {
+    TIniData ini;
+    ASSERT_TRUE(ini.Load((std::filesystem::temp_directory_path() / "qv72_no_such_settings.ini").string()));
+    ini.WriteInteger("b", 2);
+    ini.WriteString("A", "x");
+    ini.WriteInteger("B", 3);
+    EXPECT_EQ(ini.Text(), "B=3\nA=x\n");
+}
+
+struct IntCase { const char* value; int expected; };
+const IntCase kIntegers[] = {
+    {"12", 12}, {"-5", -5}, {"+7", 7}, {"", 42}, {"3x", 42}, {"0x10", 42},
+    {"1.5", 42}, {"-", 42}, {"99999999999", 42}, {"2147483647", 2147483647},
+};
+
+TEST(IniData, UnreadableIntegersAndEmptyTextsTakeTheirDefaults) {
+    for (const auto& c : kIntegers) {
+        TIniData ini;
+        ini.LoadText(std::string("K=") + c.value + "\n");
+        EXPECT_EQ(ini.ReadInteger("k", 42), c.expected) << c.value;
+    }
+    TIniData ini;
+    ini.LoadText("T=\n");
+    EXPECT_EQ(ini.ReadString("T", "def"), "def");
+    EXPECT_EQ(ini.ReadString("missing", "def"), "def");
+}
+
+TEST(IniData, SavesAtomicallyAndReadsBack) {
+    const auto path = std::filesystem::temp_directory_path() / ("qv72_settings_" + std::to_string(std::random_device()()) + ".ini");
+    std::filesystem::remove(path);
+    {
+        std::ofstream out(path);
+        out << "; kept\nFRMX = 10 ; left\n";
+    }
+    TIniData ini;
+    ASSERT_TRUE(ini.Load(path.string()));
+    ini.WriteInteger("frmx", 20);
+    ASSERT_TRUE(ini.Save(path.string()));
+    TIniData again;
+    ASSERT_TRUE(again.Load(path.string()));
+    EXPECT_EQ(again.ReadInteger("FRMX", -1), 20);
+    EXPECT_EQ(again.Text(), "; kept\nFRMX=20;left\n");
+    std::filesystem::remove(path);
+}
+
+TEST(AppSettings, MissingKeysTakeTheirDefaults) {
+    const TAppSettings s = ReadAppSettings(TIniData(), "/opt/qv72/");
+    EXPECT_EQ(s.placement.x, -1);
+    EXPECT_EQ(s.placement.maximised, -1);
+    EXPECT_EQ(s.comPort, "COM1");
+    EXPECT_EQ(s.radioWait, 10);
+    EXPECT_EQ(s.currentFolder, "/opt/qv72/");
+    EXPECT_EQ(s.previewPage, 0);
+    EXPECT_TRUE(s.recentFiles.empty());
+    for (int v : s.items) EXPECT_EQ(v, 1);
+    EXPECT_EQ(s.passwordHash, kDefaultPasswordHash);
+}
+
+TEST(AppSettings, ReadsEveryKey) {
+    TIniData ini;
+    ini.LoadText("FRMX=5\nFRMY=6\nFRMW=900\nFRMH=600\nFRMMAX=1\nCOM_PORT=ttyUSB0\nH67WAIT=25\n"
+                 "CURFOLD=/data/\nPAGE=1\nFILE1=/a.Q72\nFILE2=\nFILE3=/c.Q72\nITEM1=0\nITEM2=0\nITEM28=0\n");
+    const TAppSettings s = ReadAppSettings(ini, "/opt/");
+    EXPECT_EQ(s.placement.x, 5);
+    EXPECT_EQ(s.placement.y, 6);
+    EXPECT_EQ(s.placement.width, 900);
+    EXPECT_EQ(s.placement.height, 600);
+    EXPECT_EQ(s.placement.maximised, 1);
+    EXPECT_EQ(s.comPort, "ttyUSB0");
+    EXPECT_EQ(s.radioWait, 25);
+    EXPECT_EQ(s.currentFolder, "/data/");
+    EXPECT_EQ(s.previewPage, 1);
+    EXPECT_EQ(s.recentFiles, (std::vector<std::string>{"/a.Q72", "/c.Q72"}));
+    EXPECT_EQ(s.items[0], 1);  // the channel-number item is never read
+    EXPECT_EQ(s.items[1], 0);
+    EXPECT_EQ(s.items[2], 1);
+    EXPECT_EQ(s.items[27], 0);
+}
+
+TEST(AppSettings, WritesInOrderAndOnlyWhatIsStored) {
+    TAppSettings s;
+    s.comPort = "COM3";
+    s.currentFolder = "/data/";
+    s.placement = {10, 20, 900, 600, 1};
+    s.radioWait = 99;
+    s.items[5] = 0;
+    s.recentFiles = {"/a.Q72", "/b.Q72"};
+    TIniData normal;
+    WriteAppSettings(normal, s, true);
+    std::string expected = "COM_PORT=3\nCURFOLD=/data/\nPAGE=0\nFRMX=10\nFRMY=20\nFRMW=900\nFRMH=600\n";
+    for (int n = 1; n <= 28; ++n) expected += "ITEM" + std::to_string(n) + (n == 6 ? "=0\n" : "=1\n");
+    expected += "FILE1=/a.Q72\nFILE2=/b.Q72\nFILE3=\nFILE4=\n";
+    EXPECT_EQ(normal.Text(), expected);
+
+    // A maximised window leaves the stored placement as it was.
+    TIniData maximised;
+    maximised.LoadText("FRMX=1;old\nFRMMAX=1\n");
+    WriteAppSettings(maximised, s, false);
+    EXPECT_EQ(maximised.ReadInteger("FRMX", -1), 1);
+    EXPECT_EQ(maximised.Text().find("FRMY"), std::string::npos);
+    EXPECT_EQ(maximised.Text().find("H67WAIT"), std::string::npos);
+    EXPECT_EQ(maximised.Text().find(kPasswordHashKey), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "files/app_templates.h"
+#include "files/recent_files.h"
+#include "model/app_placement.h"
+#include "model/app_startup.h"
+
+namespace {
+
+struct ArgCase { std::vector<std::string> params; TAccessMode mode; std::string file; };
+const ArgCase kArgs[] = {
+    {{}, TAccessMode::Normal, ""},
+    {{"/f"}, TAccessMode::Factory, ""},
+    {{"-F"}, TAccessMode::Factory, ""},
+    {{"/D"}, TAccessMode::Dealer, ""},
+    {{"-d", "/tmp/x.Q72"}, TAccessMode::Dealer, ""},  // only the first parameter counts
+    {{"/tmp/Site.q72"}, TAccessMode::Normal, "/tmp/Site.q72"},
+    {{"/tmp/notes.txt"}, TAccessMode::Normal, ""},
+    {{"-dx"}, TAccessMode::Normal, ""},
+    {{"/tmp/q72dir/a.bin", "-D"}, TAccessMode::Normal, "/tmp/q72dir/a.bin"},
+};
+
+TEST(StartArguments, FirstParameterChoosesModeAndFile) {
+    for (const auto& c : kArgs) {
+        const StartArguments a = ParseStartArguments(c.params);
+        const std::string shown = c.params.empty() ? "(none)" : c.params.front();
+        EXPECT_EQ(a.mode, c.mode) << shown;
+        EXPECT_EQ(a.fileName, c.file) << shown;
+    }
+}
+
+TEST(StartArguments, NarrowbandPhaseFollowsTheDate) {
+    EXPECT_EQ(NarrowbandPhaseFor("20101231"), 0);
+    EXPECT_EQ(NarrowbandPhaseFor("20110101"), 1);
+    EXPECT_EQ(NarrowbandPhaseFor("20121231"), 1);
+    EXPECT_EQ(NarrowbandPhaseFor("20130101"), 2);
+    EXPECT_EQ(NarrowbandPhaseFor("20260615"), 2);
+}
+
+TEST(AccessMode, CaptionAndCommands) {
+    EXPECT_EQ(MainCaption("<none>", TAccessMode::Dealer), "<none> - QV72_Win for HLM-7200 Series (D)");
+    EXPECT_EQ(MainCaption("/a/b.Q72", TAccessMode::Factory), "/a/b.Q72 - QV72_Win for HLM-7200 Series (F)");
+    EXPECT_EQ(MainCaption("/a/b.Q72", TAccessMode::Normal), "/a/b.Q72 - QV72_Win for HLM-7200 Series");
+
+    EXPECT_FALSE(CommandsForMode(TAccessMode::Normal).dealer);
+    EXPECT_FALSE(CommandsForMode(TAccessMode::Normal).factory);
+    EXPECT_TRUE(CommandsForMode(TAccessMode::Dealer).dealer);
+    EXPECT_FALSE(CommandsForMode(TAccessMode::Dealer).factory);
+    EXPECT_TRUE(CommandsForMode(TAccessMode::Factory).dealer);
+    EXPECT_TRUE(CommandsForMode(TAccessMode::Factory).factory);
+
+    EXPECT_FALSE(StandbyOffsetShown(140));
+    EXPECT_TRUE(StandbyOffsetShown(141));
+}
+
+TEST(AccessMode, PasswordEntryIsTrimmedAndLowerCased) {
+    EXPECT_EQ(NormalisePasswordEntry("  QV72Factory \t"), "qv72factory");
+    EXPECT_EQ(NormalisePasswordEntry("a b"), "a b");
+    EXPECT_EQ(NormalisePasswordEntry("   "), "");
+}
+
+TEST(WindowPlacement, StoredValuesApplyOnlyWhenNotNegative) {
+    const WindowRect desktop{0, 0, 1835, 1540};
+    const StartPlacement fresh = PlaceMainWindow(desktop, {});
+    EXPECT_EQ(fresh.rect, (WindowRect{500, 500, kMainMinWidth, kMainMinHeight}));
+    EXPECT_FALSE(fresh.maximised);
+
+    const StartPlacement stored = PlaceMainWindow(desktop, {-5, 30, 1000, 100, 0});
+    EXPECT_EQ(stored.rect, (WindowRect{500, 30, 1000, kMainMinHeight}));  // the height is raised to the minimum
+    EXPECT_FALSE(stored.maximised);
+
+    EXPECT_TRUE(PlaceMainWindow(desktop, {-1, -1, -1, -1, 1}).maximised);
+    EXPECT_FALSE(PlaceMainWindow(desktop, {-1, -1, -1, -1, 2}).maximised);
+}
+
+struct TemplateCase { int band; int destination; const char* name; };
+const TemplateCase kTemplates[] = {
+    {0, 1, "QV72vhfa.Q72"}, {1, 1, "QV72vhfc.Q72"}, {1, 2, "QV72vhfcce.Q72"}, {1, 4, "QV72vhfcce.Q72"},
+    {1, 3, "QV72vhfc.Q72"}, {2, 2, "QV72uhfa.Q72"}, {3, 4, "QV72uhfd.Q72"}, {4, 1, "QV72uhff.Q72"},
+    {5, 2, "QV72uhfcs.Q72"}, {6, 4, "QV72uhfi.Q72"}, {7, 1, ""}, {-1, 1, ""},
+};
+
+TEST(Templates, BandAndDestinationChooseTheFile) {
+    for (const auto& c : kTemplates) EXPECT_EQ(TemplateFileName(c.band, c.destination), c.name) << c.band << "/" << c.destination;
+    EXPECT_EQ(TemplatePath(1, 2, "/opt/qv72/NewFile", "/home/u/default.Q72"), "/opt/qv72/NewFile/QV72vhfcce.Q72");
+    EXPECT_EQ(TemplatePath(9, 1, "/opt/qv72/NewFile", "/home/u/default.Q72"), "/home/u/default.Q72");
+}
+
+TEST(RecentFiles, MostRecentFirstAtMostFour) {
+    TRecentFiles recent;
+    recent.Load({"/a", "", "/b", "/a", "/c", "/d", "/e"});
+    EXPECT_EQ(recent.Entries(), (std::vector<std::string>{"/a", "/b", "/c", "/d"}));
+
+    recent.MoveToTop("/c");  // third moves to the top, four stay
+    EXPECT_EQ(recent.Entries(), (std::vector<std::string>{"/c", "/a", "/b", "/d"}));
+    recent.MoveToTop("/new");  // the oldest drops off
+    EXPECT_EQ(recent.Entries(), (std::vector<std::string>{"/new", "/c", "/a", "/b"}));
+
+    recent.Remove(1);
+    recent.Remove(7);
+    EXPECT_EQ(recent.Entries(), (std::vector<std::string>{"/new", "/a", "/b"}));
+    EXPECT_EQ(recent.StoredValue(3), "/b");
+    EXPECT_EQ(recent.StoredValue(4), "");
+}
+
+TEST(RecentFiles, MenuCaptions) {
+    EXPECT_EQ(RecentDisplayName("/home/u/site.Q72", "/home/u"), "site.Q72");
+    EXPECT_EQ(RecentDisplayName("/home/u/site.Q72", "/home/u/"), "site.Q72");
+    EXPECT_EQ(RecentDisplayName("/home/u/x/site.Q72", "/home/u"), "/home/u/x/site.Q72");
+    EXPECT_EQ(RecentDisplayName("/site.Q72", "/"), "site.Q72");
+    EXPECT_EQ(RecentCaption(2, "site.Q72"), "&2 site.Q72");
+}
+
+}  // namespace
