@@ -1,0 +1,122 @@
+// qv72-sim: a simulated HLM-7200 repeater on a serial line, for trying the
+// program without a repeater and for the link tests.
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "files/data_file.h"
+#include "sim/pty.h"
+#include "sim/repeater_sim.h"
+
+namespace {
+
+std::atomic<bool> gStop{false};
+void OnSignal(int) { gStop = true; }
+
+const char* kUsage =
+    "usage: qv72-sim [--device PATH] [--image FILE.Q72] [--save FILE.Q72] [--prompt] [--paced]\n"
+    "                [--corrupt-block K] [--stop-in-block K] [--short-block K] [--bad-header]\n"
+    "                [--end-first] [--overrun] [--hang-up-in-block K] [--nak-block K]\n"
+    "                [--hang-up-in-write-block K] [--silent]\n";
+
+bool ReadImage(const std::string& path, TMap& image) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) return false;
+    if (bytes.size() < static_cast<size_t>(kImageSize)) return false;
+    std::copy_n(bytes.begin(), kImageSize, image.Data().begin());
+    return true;
+}
+
+std::string DefaultImagePath() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ((ec ? std::filesystem::path(".") : self.parent_path()) / "default.Q72").string();
+}
+
+bool BlockNumber(const char* text, int& k) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (*end != '\0' || v < 1 || v > 1000) return false;
+    k = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string device, imagePath = DefaultImagePath(), savePath;
+    SimOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        int* block = arg == "--corrupt-block"    ? &options.faults.corruptBlock
+                     : arg == "--stop-in-block"  ? &options.faults.stopInBlock
+                     : arg == "--nak-block"      ? &options.faults.nakBlock
+                     : arg == "--hang-up-in-block" ? &options.faults.hangUpInBlock
+                     : arg == "--hang-up-in-write-block" ? &options.faults.hangUpInWriteBlock
+                     : arg == "--short-block"    ? &options.faults.shortBlock
+                                                 : nullptr;
+        if (block && hasValue && BlockNumber(argv[i + 1], *block)) {
+            ++i;
+        } else if (arg == "--device" && hasValue) {
+            device = argv[++i];
+        } else if (arg == "--image" && hasValue) {
+            imagePath = argv[++i];
+        } else if (arg == "--save" && hasValue) {
+            savePath = argv[++i];
+        } else if (arg == "--prompt") {
+            options.prompt = true;
+        } else if (arg == "--paced") {
+            options.paced = true;
+        } else if (arg == "--bad-header") {
+            options.faults.badHeader = true;
+        } else if (arg == "--silent") {
+            options.faults.silent = true;
+        } else if (arg == "--end-first") {
+            options.faults.endFirst = true;
+        } else if (arg == "--overrun") {
+            options.faults.overrun = true;
+        } else {
+            std::cerr << (arg == "--help" ? "" : "qv72-sim: unknown or incomplete option " + arg + "\n") << kUsage;
+            return arg == "--help" ? 0 : 2;
+        }
+    }
+
+    TMap image;
+    if (!ReadImage(imagePath, image)) {
+        std::cerr << "qv72-sim: cannot read the image " << imagePath << " (give one with --image)\n";
+        return 1;
+    }
+    SimLine line;
+    if (!(device.empty() ? line.OpenPseudoTerminal() : line.OpenDevice(device))) {
+        std::cerr << "qv72-sim: " << line.Error() << "\n";
+        return 1;
+    }
+    std::cout << line.Path() << std::endl;
+
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    RepeaterSim sim(line, image, options);
+    sim.Serve(gStop);
+
+    const SimRecord& r = sim.Record();
+    std::cerr << "qv72-sim: " << r.readsServed << " read(s) served, " << r.written.size() << " block(s) written\n";
+    if (!savePath.empty()) {
+        const auto& bytes = sim.Image().Data();
+        if (!WriteFileAtomically(savePath, std::span<const uint8_t>(bytes.data(), bytes.size()))) {
+            std::cerr << "qv72-sim: cannot save the image to " << savePath << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include "sim/pty.h"
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+bool MakeRaw(int fd) {
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0) return false;
+    ::cfmakeraw(&t);
+    t.c_cflag |= CSTOPB | CLOCAL | CREAD;
+    ::cfsetispeed(&t, B9600);
+    ::cfsetospeed(&t, B9600);
+    return ::tcsetattr(fd, TCSANOW, &t) == 0;
+}
+
+}  // namespace
+
+SimLine::~SimLine() { HangUp(); }
+
+bool SimLine::OpenPseudoTerminal() {
+    char name[256] = {};
+    int master = -1, slave = -1;
+    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+        error_ = std::string("cannot make a pseudo-terminal: ") + std::strerror(errno);
+        return false;
+    }
+    MakeRaw(slave);
+    fd_ = master;
+    peer_ = slave;
+    path_ = name;
+    return true;
+}
+
+bool SimLine::OpenDevice(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY);
+    if (fd < 0) {
+        error_ = path + ": " + std::strerror(errno);
+        return false;
+    }
+    MakeRaw(fd);
+    fd_ = fd;
+    path_ = path;
+    return true;
+}
+
+void SimLine::HangUp() {
+    if (fd_ >= 0) ::close(fd_);
+    if (peer_ >= 0) ::close(peer_);
+    fd_ = peer_ = -1;
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "image/map.h"
+
+class SimLine;
+
+// How the simulated repeater misbehaves. Blocks count from 1 within each
+// transfer; 0 means never.
+struct SimFaults {
+    int corruptBlock = 0;   // read: send block k with a wrong checksum
+    int stopInBlock = 0;    // read: fall silent halfway through block k
+    int nakBlock = 0;       // write: answer block k with NAK
+    int hangUpInBlock = 0;  // read: drop the line halfway through block k
+    int hangUpInWriteBlock = 0;  // write: drop the line after block k's header
+    int shortBlock = 0;     // read: block k claims L = 1, no room for a checksum
+    bool badHeader = false; // read: the first block's header is not BLOCK_HDR
+    bool endFirst = false;  // read: END_MARK at once, no blocks
+    bool overrun = false;   // read: one full block more than the image holds
+    bool silent = false;    // never answer a command (the radio is off)
+};
+
+struct SimOptions {
+    bool prompt = false;  // answer a command with RADIO_PROMPT and want the handshake
+    bool paced = false;   // one byte per 11 bit times at 9600 baud (8N2), as on the cable
+    SimFaults faults;
+};
+
+// What the repeater saw, for whoever drives it.
+struct SimRecord {
+    struct Block {
+        uint8_t header;
+        int address;
+    };
+    int readsServed = 0;          // reads that ended with END_MARK
+    std::vector<Block> written;   // blocks of writes, accepted with ACK
+    int naksSent = 0;
+    int naksReceived = 0;
+    int endMarksReceived = 0;
+};
+
+// The repeater's end of the clone protocol over one line. The line echoes every
+// byte the PC sends, as the programming cable does.
+class RepeaterSim {
+public:
+    RepeaterSim(SimLine& line, const TMap& image, SimOptions options);
+
+    // Serves commands until stop is set or the line is gone.
+    void Serve(const std::atomic<bool>& stop);
+
+    const TMap& Image() const { return image_; }
+    const SimRecord& Record() const { return record_; }
+
+    static constexpr std::chrono::nanoseconds kByteTime{11'000'000'000LL / 9600};
+
+private:
+    bool Next(uint8_t& byte);  // one byte from the PC, echoed
+    bool Out(const uint8_t* bytes, int count);
+    bool Out(uint8_t byte) { return Out(&byte, 1); }
+    void Answer(uint8_t command);
+    void SendImage();
+    void ReceiveImage();
+
+    SimLine& line_;
+    TMap image_;
+    SimOptions options_;
+    SimRecord record_;
+    const std::atomic<bool>* stop_ = nullptr;
+    std::vector<uint8_t> pending_;
+    size_t pendingAt_ = 0;
+    std::chrono::steady_clock::time_point lineFree_{};
+    bool gone_ = false;
+};

@@ -1,0 +1,106 @@
+// The link's pure rules: which ports are listed and how, what a failed open
+// tells the user, and the block arithmetic.
+#include <gtest/gtest.h>
+
+#include "link/clone_protocol.h"
+#include "link/open_failure.h"
+#include "link/port_discovery.h"
+
+namespace {
+
+PortRecord Port(const char* name, const char* driver = "", const char* description = "", int vid = 0,
+                const char* device = "") {
+    PortRecord p;
+    p.name = name;
+    p.driver = driver;
+    p.description = description;
+    p.vendorId = vid;
+    p.device = device;
+    return p;
+}
+
+struct ListCase {
+    const char* name;
+    std::vector<PortRecord> ports;
+    std::vector<std::string> entries;
+};
+
+const ListCase kListCases[] = {
+    {"Empty", {}, {}},
+    {"NaturalOrderLinux",
+     {Port("ttyS10"), Port("ttyS2"), Port("ttyUSB0", "ftdi_sio"), Port("ttyS1")},
+     {"ttyS1", "ttyS2", "ttyS10", "ttyUSB0"}},
+    {"NaturalOrderWindows", {Port("COM10"), Port("COM2"), Port("COM1")}, {"COM1", "COM2", "COM10"}},
+    {"CdcAcmIsUcb31", {Port("ttyACM0", "cdc_acm", "USB Serial")}, {"ttyACM0   (UCB-31)"}},
+    {"UsbSerIsUcb31", {Port("COM4", "", "", 0, "\\Device\\USBSER000")}, {"COM4   (UCB-31)"}},
+    {"FtdiNamedUcb33", {Port("ttyUSB1", "ftdi_sio", "UCB-33")}, {"ttyUSB1   (UCB-33)"}},
+    {"FtdiVendorNamedUcb33", {Port("COM7", "", "UCB-33 (COM7)", 0x0403, "\\Device\\VCP0")}, {"COM7   (UCB-33)"}},
+    {"FtdiOtherProductIsPlain", {Port("COM7", "", "USB Serial Port (COM7)", 0x0403, "\\Device\\VCP0")}, {"COM7"}},
+    {"Ucb33NameWithoutFtdiIsPlain", {Port("ttyUSB2", "pl2303", "UCB-33")}, {"ttyUSB2"}},
+    {"ModemsLeftOut",
+     {Port("COM3", "", "", 0, "\\Device\\Modem0"), Port("ttyACM1", "cdc_acm", "Mobile Broadband modem"),
+      Port("COM5")},
+     {"COM5"}},
+};
+
+TEST(PortDiscovery, ListsPortsByTheRules) {
+    for (const auto& c : kListCases) EXPECT_EQ(PortEntries(c.ports), c.entries) << c.name;
+}
+
+TEST(PortDiscovery, EntryGivesBackItsPortName) {
+    EXPECT_EQ(PortOfEntry("COM12   (UCB-33)"), "COM12");
+    EXPECT_EQ(PortOfEntry("ttyS0"), "ttyS0");
+}
+
+TEST(PortDiscovery, NaturalOrderComparesDigitRunsAsNumbers) {
+    EXPECT_TRUE(NaturalLess("ttyS2", "ttyS10"));
+    EXPECT_FALSE(NaturalLess("ttyS10", "ttyS2"));
+    EXPECT_TRUE(NaturalLess("COM9", "COM010"));
+    EXPECT_TRUE(NaturalLess("ttyACM0", "ttyS0"));
+    EXPECT_FALSE(NaturalLess("COM1", "COM1"));
+}
+
+struct FailureCase {
+    OpenFailure failure;
+    std::vector<const char*> mustSay;
+};
+
+const FailureCase kFailures[] = {
+    {{OpenFailure::Kind::Permission, "/dev/ttyUSB0", "dialout", "Permission denied"},
+     {"/dev/ttyUSB0", "\"dialout\"", "log in again"}},
+    {{OpenFailure::Kind::Busy, "/dev/ttyUSB0", "", ""}, {"/dev/ttyUSB0", "another program"}},
+    {{OpenFailure::Kind::Missing, "/dev/ttyACM0", "", ""}, {"/dev/ttyACM0", "unplugged"}},
+    {{OpenFailure::Kind::Other, "COM3", "", "The device does not recognize the command."},
+     {"COM3", "does not recognize"}},
+};
+
+TEST(OpenFailureText, TellsTheUserWhatToDo) {
+    for (const auto& c : kFailures) {
+        const std::string text = DescribeOpenFailure(c.failure);
+        for (const char* part : c.mustSay) EXPECT_NE(text.find(part), std::string::npos) << text;
+    }
+}
+
+TEST(CloneBlocks, ChecksumIsTheSumOfHeaderLengthAndData) {
+    const uint8_t data[] = {0x01, 0x02, 0x03};
+    EXPECT_EQ(clone_protocol::BlockChecksum(0x20, 0x05, data), 0x2B);
+    const uint8_t zeros[128] = {};
+    EXPECT_EQ(clone_protocol::BlockChecksum(0x22, 0x82, zeros), 0xA4);
+    const uint8_t ff[128] = {0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(clone_protocol::BlockChecksum(0x20, 0x82, ff), (0x20 + 0x82 + 3 * 0xFF) % 256);
+}
+
+TEST(CloneBlocks, ChannelChecksumsSumEachRecordsFirst63Bytes) {
+    TMap image;
+    for (int a = 0; a < kImageSize; ++a) image.Data()[a] = static_cast<uint8_t>(a);
+    EXPECT_FALSE(clone_protocol::ChannelChecksumsValid(image));
+    clone_protocol::SetChannelChecksums(image);
+    EXPECT_TRUE(clone_protocol::ChannelChecksumsValid(image));
+    unsigned sum = 0;
+    for (int a = 0x0780; a < 0x07BF; ++a) sum += a & 0xFF;
+    EXPECT_EQ(image.Data()[0x07BF], sum % 256);
+    EXPECT_EQ(image.Data()[0x077F], 0x7F);  // before the channels: untouched
+    EXPECT_EQ(image.Data()[0x0F80], 0x80);  // after them: untouched
+}
+
+}  // namespace
