@@ -4,6 +4,11 @@
 #include <QSerialPort>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
+
+#ifndef Q_OS_WIN
+#include <sys/ioctl.h>
+#endif
 
 #include "link/open_failure.h"
 #include "link/port_discovery.h"
@@ -39,6 +44,20 @@ bool SamePort(const std::string& entryPort, const std::string& port) {
     const std::string dev = "/dev/";
     const std::string name = port.rfind(dev, 0) == 0 ? port.substr(dev.size()) : port;
     return entryPort == name;
+}
+
+// Waits until the system has sent what was written, for as long as the bytes
+// take at the line rate and a little more; a port that does not drain (a cable
+// held by flow control) is not waited for beyond that.
+void DrainOutput(QSerialPort& port) {
+    port.waitForBytesWritten(100);
+#ifndef Q_OS_WIN
+    const auto started = std::chrono::steady_clock::now();
+    int queued = 0;
+    while (::ioctl(port.handle(), TIOCOUTQ, &queued) == 0 && queued > 0 &&
+           std::chrono::steady_clock::now() - started < std::chrono::milliseconds(200 + 2 * queued))
+        QThread::msleep(2);
+#endif
 }
 
 }  // namespace
@@ -110,8 +129,11 @@ int TCRsDrv::Open(const std::string& port) {
 void TCRsDrv::Close() {
     if (!port_) return;
     if (port_->isOpen()) {
+        // The last bytes written (a write's END_MARK) must reach the radio:
+        // discarding unsent output here could cut them off.
+        DrainOutput(*port_);
         port_->setDataTerminalReady(false);
-        port_->clear(QSerialPort::AllDirections);
+        port_->clear(QSerialPort::Input);
         port_->close();
     }
     port_.reset();

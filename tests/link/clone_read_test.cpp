@@ -48,6 +48,8 @@ struct ReadFault {
     int naks;
 };
 
+void PrintTo(const ReadFault& c, std::ostream* os) { *os << c.name; }
+
 const ReadFault kReadFaults[] = {
     {"BadChecksum", {.corruptBlock = 2}, kLinkChecksumError, "Checksum error", 1},
     {"LostByte", {.stopInBlock = 2}, kLinkTimeout, "Timeout", 0},

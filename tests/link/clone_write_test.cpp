@@ -28,6 +28,8 @@ struct WriteMode {
     int blocks;
 };
 
+void PrintTo(const WriteMode& m, std::ostream* os) { *os << m.name; }
+
 const WriteMode kWriteModes[] = {
     {"User", 0, 0x20, 0x0280, 27},
     {"Dealer", 1, 0x22, 0x0000, 32},
@@ -90,6 +92,8 @@ struct ProductCase {
     int result;
     size_t blocks;
 };
+
+void PrintTo(const ProductCase& c, std::ostream* os) { *os << c.name; }
 
 const ProductCase kProductCases[] = {
     {"OtherBandUser", 2, 0, 0, 0, false, kLinkProductMismatch, 0},
