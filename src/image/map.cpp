@@ -2,25 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Bits of byte k (0-based) of an n-byte field that belong to the field.
-uint8_t MaskByte(const TMapRange& r, int k, int n) {
-    uint8_t high = 0xFF, low = 0xFF;
-    if (k == 0) high = static_cast<uint8_t>((1u << (r.StartBit + 1)) - 1);
-    if (k == n - 1) low = static_cast<uint8_t>(0xFFu << r.EndBit);
-    return high & low;
-}
-
-}  // namespace
-
-uint32_t TMap::ReadUnsigned(const TMapRange& r) const {
-    const int n = r.ByteLength();
-    uint32_t value = 0;
-    for (int k = 0; k < n; ++k) value = (value << 8) | (bytes_[r.StartAddr + k] & MaskByte(r, k, n));
-    return value >> r.EndBit;
-}
-
 int32_t TMap::ReadSigned(const TMapRange& r) const {
     const uint32_t masked = ReadUnsigned(r) << r.EndBit;
     // One- and two-byte fields carry the sign in bit 7 of their first byte.
@@ -31,22 +12,11 @@ int32_t TMap::ReadSigned(const TMapRange& r) const {
     }
 }
 
-void TMap::WriteUnsigned(const TMapRange& r, uint32_t value) {
-    const int n = r.ByteLength();
-    const uint32_t shifted = value << r.EndBit;
-    for (int k = 0; k < n; ++k) {
-        const uint8_t mask = MaskByte(r, k, n);
-        const uint8_t part = static_cast<uint8_t>(shifted >> (8 * (n - 1 - k)));
-        uint8_t& b = bytes_[r.StartAddr + k];
-        b = static_cast<uint8_t>((b & ~mask) | (part & mask));
-    }
-}
-
 std::string TMap::ReadText(const TMapRange& r) const {
-    std::string text;
+    std::string text(r.ByteLength(), ' ');
     for (int a = r.StartAddr; a <= r.EndAddr; ++a) {
         const uint8_t b = bytes_[a];
-        text += (b >= 0x20 && b <= 0x7E) ? static_cast<char>(b) : ' ';
+        if (b >= 0x20 && b <= 0x7E) text[a - r.StartAddr] = static_cast<char>(b);
     }
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.pop_back();
     return text;

@@ -7,14 +7,15 @@
 #include "model/qvmem.h"
 
 std::string ReadCwText(const TMap& map, const TMapRange& r) {
-    std::string text;
+    char text[2 * 256];
+    int length = 0;
     for (int a = r.StartAddr; a <= r.EndAddr; ++a) {
         const uint8_t b = map.Data()[a];
         if (b == 0) break;
-        if (b & 0x80) text += '#';
-        text += static_cast<char>(b & 0x7F);
+        if (b & 0x80) text[length++] = '#';
+        text[length++] = static_cast<char>(b & 0x7F);
     }
-    return text;
+    return std::string(text, static_cast<std::size_t>(length));
 }
 
 void WriteCwText(TMap& map, const TMapRange& r, const std::string& text) {
@@ -96,11 +97,12 @@ void DecodeRows(const TMap& map, Record& record, std::span<const FieldRow<Record
                 *row.ints(record, 0) = static_cast<int>(map.ReadUnsigned(r));
                 break;
             case Codec::Array:
-            case Codec::SignedArray: {
-                const auto values = map.ReadArray(r, row.codec == Codec::SignedArray, row.count);
-                for (int i = 0; i < row.count; ++i) *row.ints(record, i) = values[i];
+                for (int i = 0; i < row.count; ++i)
+                    *row.ints(record, i) = static_cast<int>(map.ReadUnsigned(r.Offset(i * r.ByteLength())));
                 break;
-            }
+            case Codec::SignedArray:
+                for (int i = 0; i < row.count; ++i) *row.ints(record, i) = map.ReadSigned(r.Offset(i * r.ByteLength()));
+                break;
             case Codec::Bits: {
                 const auto bits = map.ReadBits(r, row.count);
                 for (int i = 0; i < row.count; ++i) *row.ints(record, i) = bits[i] ? 1 : 0;
