@@ -145,8 +145,11 @@ bool ParseDouble(const std::string& text, double& out) {
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     if (begin != end && *begin == '+') ++begin;
+    // Plain decimal notation only: no exponent, no "inf" or "nan".
+    for (const char* p = begin; p != end; ++p)
+        if (!((*p >= '0' && *p <= '9') || *p == '.' || (*p == '-' && p == begin))) return false;
     double v = 0;
-    auto res = std::from_chars(begin, end, v);
+    auto res = std::from_chars(begin, end, v, std::chars_format::fixed);
     if (res.ec != std::errc{} || res.ptr != end || begin == end) return false;
     out = v;
     return true;

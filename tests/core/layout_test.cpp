@@ -121,6 +121,8 @@ TEST(Layout, FirmwareVersion) {
     doc = Decoded(image);
     EXPECT_EQ(doc.FirmwareVersion, "1.0A");
     EXPECT_EQ(doc.FirmwareVersionNumber, 0);  // not wholly a number
+    EXPECT_EQ(FirmwareNumber("1.E5"), 0);      // nor is an exponent form
+    EXPECT_EQ(FirmwareNumber("1.02"), 102);
 
     TMap72 encoded;
     doc.FirmwareVersion = "1.0A";
