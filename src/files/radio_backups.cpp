@@ -100,3 +100,9 @@ std::string BackupFailureMessage(BackupKind kind, const std::string& reason) {
                            : "The data read from the repeater could not be kept as a backup.";
     return std::string(what) + "\r\n" + reason;
 }
+
+std::string KeepRadioBackup(BackupKind kind, std::span<const uint8_t> image, const std::string& folder) {
+    const BackupResult r =
+        SaveRadioBackup(folder.empty() ? RadioBackupFolder() : folder, kind, image, std::time(nullptr));
+    return r.ok ? std::string() : BackupFailureMessage(kind, r.reason);
+}

@@ -32,3 +32,7 @@ BackupResult SaveRadioBackup(const std::string& folder, BackupKind kind, std::sp
 
 // The message for a backup that could not be saved. A write stops on it.
 std::string BackupFailureMessage(BackupKind kind, const std::string& reason);
+
+// Saves the image into RadioBackupFolder() (or folder, when given) with the
+// time now. Empty when kept; otherwise BackupFailureMessage.
+std::string KeepRadioBackup(BackupKind kind, std::span<const uint8_t> image, const std::string& folder = {});

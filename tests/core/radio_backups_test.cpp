@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -98,6 +99,21 @@ TEST_F(BackupFolder, AFolderThatCannotBeMadeIsReportedWithItsName) {
     const BackupResult none = SaveRadioBackup("", BackupKind::Read, image, 0);
     EXPECT_FALSE(none.ok);
     EXPECT_FALSE(none.reason.empty());
+}
+
+TEST_F(BackupFolder, KeepUsesTheEnvironmentsFolderAndReportsFailures) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", root.c_str(), 1);
+    EXPECT_EQ(KeepRadioBackup(BackupKind::Read, image), "");
+    if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+    const fs::path folder = root / "QV72" / "backups";
+    ASSERT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    std::ofstream(root / "blocker") << "x";
+    const std::string message = KeepRadioBackup(BackupKind::BeforeWrite, image, (root / "blocker").string());
+    EXPECT_EQ(message.rfind(BackupFailureMessage(BackupKind::BeforeWrite, ""), 0), 0u) << message;
 }
 
 TEST_F(BackupFolder, FailureMessageSaysWhetherTheWriteStopped) {
