@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,11 @@ public:
     std::atomic<bool> PortOpen{false};
     std::atomic<bool> Finished{false};
     std::atomic<int> Result{kLinkOk};
+    // Keeps the radio's present data before a write: Download calls it on the
+    // worker with the image just read from the radio, before anything is sent.
+    // It returns an empty text when the image was kept, else the message to show;
+    // then nothing is written. Unset, nothing is kept.
+    std::function<std::string(const TMap& radioImage)> KeepRadioImage;
 
     // On the worker thread.
     bool OpenPort();

@@ -51,6 +51,13 @@ int TClone::Download(TQVmem& doc, TMap72& image, int accessMode) {
     TQVmem radioDoc;
     int result = Connect(CMD_READ);
     if (result == kLinkOk) result = RecvImage(radioImage);
+    if (result == kLinkOk && !Cancel && KeepRadioImage) {
+        const std::string problem = KeepRadioImage(radioImage);
+        if (!problem.empty()) {
+            events_.ShowMessage({problem, "Error", CloneMessage::Icon::Error});
+            return kLinkError;
+        }
+    }
     if (result == kLinkOk && !radioImage.Decode(radioDoc)) result = kLinkError;
     if (result == kLinkOk && !Cancel && !SameProduct(doc, radioDoc)) {
         if (accessMode != 2) {
