@@ -1,0 +1,230 @@
+#include "app/channel_grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "app/channel_grid_header.h"
+#include "app/channel_grid_model.h"
+#include "app/sel_list.h"
+#include "model/qvmem.h"
+
+namespace {
+
+QString FromCell(const std::string& text) { return QString::fromLatin1(text); }
+std::string ToCell(const QString& text) { return text.toLatin1().toStdString(); }
+
+}  // namespace
+
+TChannelGrid::TChannelGrid(TQVmem& doc, TChannels& gridChannels, QWidget* parent)
+    : QTableView(parent),
+      doc_(doc),
+      channels_(gridChannels),
+      rows_(gridChannels, doc),
+      model_(new TChannelGridModel(rows_, this)),
+      delegate_(new TCellDelegate(this)),
+      header_(new TChannelGridHeader(visibility_, this)) {
+    setObjectName("grdCh");
+    QFont font("Arial");
+    font.setPixelSize(12);
+    setFont(font);
+
+    setHorizontalHeader(header_);
+    setModel(model_);
+    setItemDelegate(delegate_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);  // keys and mouse are handled below
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(grid::kRowHeight);
+    verticalHeader()->setDefaultSectionSize(grid::kRowHeight);
+    verticalHeader()->setFixedWidth(grid::Column(0).width);  // the fixed blank column 0
+    horizontalHeader()->setFixedHeight(2 * grid::kRowHeight);
+    horizontalHeader()->setMinimumSectionSize(1);
+
+    model_->onEdited = [this] { emit ChannelsEdited(); };
+    ApplyVisibility();
+    setCurrentIndex(model_->CellIndex(0, 1));
+}
+
+TChannelGrid::~TChannelGrid() = default;
+
+void TChannelGrid::Refill() {
+    FinishEdit();
+    rows_.Fill();
+    model_->AllChanged();
+}
+
+bool TChannelGrid::Editing() const { return state() == QAbstractItemView::EditingState && delegate_->OpenEditor(); }
+
+void TChannelGrid::FinishEdit() {
+    TCellEditor* editor = delegate_->OpenEditor();
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+int TChannelGrid::CurrentChannel() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 1;
+}
+
+int TChannelGrid::CurrentColumn() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? TChannelGridModel::GridColumn(current) : 1;
+}
+
+void TChannelGrid::SetCurrentCell(int channel, int col) { setCurrentIndex(model_->CellIndex(channel - 1, col)); }
+
+bool TChannelGrid::ItemVisible(int item) const { return visibility_.Item(item); }
+
+void TChannelGrid::SetItemVisible(int item, bool visible) {
+    visibility_.SetItem(item, visible);
+    ApplyVisibility();
+}
+
+void TChannelGrid::SetVisibility(const grid::ItemVisibility& visibility) {
+    visibility_ = visibility;
+    ApplyVisibility();
+}
+
+void TChannelGrid::ApplyVisibility() {
+    FinishEdit();
+    for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
+        const int width = visibility_.ColumnWidth(col);
+        setColumnHidden(col - 1, width < 0);
+        if (width >= 0) setColumnWidth(col - 1, width);
+    }
+    if (!visibility_.ColumnVisible(CurrentColumn())) {
+        int col = grid::NextVisibleColumn(visibility_, CurrentColumn(), -1);
+        if (col < 0) col = grid::NextVisibleColumn(visibility_, CurrentColumn(), +1);
+        SetCurrentCell(CurrentChannel(), col);
+    }
+    header_->viewport()->update();  // group captions follow
+}
+
+QString TChannelGrid::CurrentDescription() const {
+    return QString::fromLatin1(grid::Column(CurrentColumn()).description);
+}
+
+bool TChannelGrid::HasEditFocus() const { return hasFocus() || Editing(); }
+
+void TChannelGrid::Changed(int channelIndex) {
+    model_->RowChanged(channelIndex);
+    emit ChannelsEdited();
+}
+
+void TChannelGrid::Perform(const grid::CellAction& action, int channelIndex, int col) {
+    switch (action.kind) {
+        case grid::CellAction::kChanged: Changed(channelIndex); break;
+        case grid::CellAction::kOpenEditor: {
+            const QModelIndex cell = model_->CellIndex(channelIndex, col);
+            setCurrentIndex(cell);
+            delegate_->SetNextStart(FromCell(action.text), action.selectAll);
+            edit(cell);
+            break;
+        }
+        case grid::CellAction::kOpenPickList: {
+            const std::optional<QString> chosen = Pick(action.pick, FromCell(action.text));
+            if (chosen && rows_.ApplyPicked(channelIndex, col, ToCell(*chosen))) Changed(channelIndex);
+            break;
+        }
+        case grid::CellAction::kNothing: break;
+    }
+}
+
+void TChannelGrid::keyPressEvent(QKeyEvent* event) {
+    const int index = CurrentChannel() - 1;
+    const int col = CurrentColumn();
+    if (event->matches(QKeySequence::Copy)) return CopyChannel();
+    if (event->matches(QKeySequence::Paste)) return PasteChannel();
+    switch (event->key()) {
+        case Qt::Key_F1: emit HelpRequested(grid::ColumnHelpContext(col)); return;
+        case Qt::Key_F2: emit HintChanged(CurrentDescription()); return;
+        case Qt::Key_Space:
+            if (event->modifiers() == Qt::NoModifier) return Perform(rows_.QuickChange(index, col), index, col);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (Editing()) {
+                delegate_->OpenEditor()->setFocus();
+                return;
+            }
+            return Perform(rows_.EnterKey(index, col), index, col);
+        default: break;
+    }
+    const QString typed = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && typed.size() == 1 && typed.at(0).unicode() > 32 && typed.at(0).unicode() < 256 &&
+        typed.at(0).unicode() != 127) {
+        return Perform(rows_.TypeKey(index, col, typed.at(0).toLatin1()), index, col);
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TChannelGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (!cell.isValid()) return;
+    FinishEdit();
+    setCurrentIndex(cell);
+    const int col = TChannelGridModel::GridColumn(cell);
+    Perform(rows_.DoubleClick(cell.row(), col), cell.row(), col);
+}
+
+void TChannelGrid::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    connect(menu.addAction(tr("&Copy")), &QAction::triggered, this, &TChannelGrid::CopyChannel);
+    connect(menu.addAction(tr("&Paste")), &QAction::triggered, this, &TChannelGrid::PasteChannel);
+    menu.exec(event->globalPos());
+}
+
+QModelIndex TChannelGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action != MoveLeft && action != MoveRight) return QTableView::moveCursor(action, modifiers);
+    const int next = grid::NextVisibleColumn(visibility_, CurrentColumn(), action == MoveLeft ? -1 : +1);
+    return next < 0 ? currentIndex() : model_->CellIndex(CurrentChannel() - 1, next);
+}
+
+void TChannelGrid::scrollContentsBy(int dx, int dy) {
+    if (dx || dy) FinishEdit();  // scrolling commits an open edit
+    QTableView::scrollContentsBy(dx, dy);
+    header_->viewport()->update();
+}
+
+void TChannelGrid::CopyChannel() {
+    if (TCellEditor* editor = delegate_->OpenEditor()) return editor->copy();
+    const std::string text = clipboard_.CopyCell(rows_, channels_, CurrentChannel() - 1, CurrentColumn());
+    QApplication::clipboard()->setText(FromCell(text));
+}
+
+void TChannelGrid::PasteChannel() {
+    const QString clipboardText = QApplication::clipboard()->text();
+    if (TCellEditor* editor = delegate_->OpenEditor()) return editor->PasteFiltered(clipboardText);
+    const int index = CurrentChannel() - 1;
+    const int col = CurrentColumn();
+    if (clipboard_.OffersChannelPaste(col)) {
+        const std::string question = grid::ChannelPasteQuestion(clipboard_.SourceChannel(), index + 1);
+        if (!Ask(FromCell(question))) return;
+        if (rows_.PasteChannel(index, clipboard_.Channel(), visibility_)) Changed(index);
+        return;
+    }
+    if (rows_.PasteText(index, col, grid::FirstClipboardLine(ToCell(clipboardText)))) Changed(index);
+}
+
+bool TChannelGrid::Ask(const QString& question) {
+    if (ask_) return ask_(question);
+    QString shown = question;
+    shown.replace("\r\n", "\n");
+    return QMessageBox::question(this, QApplication::applicationDisplayName(), shown,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> TChannelGrid::Pick(grid::PickKind kind, const QString& current) {
+    if (pick_) return pick_(kind, current);
+    return TfrmSelList::Choose(kind, doc_, current, this);
+}
