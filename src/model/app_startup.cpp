@@ -22,12 +22,6 @@ StartArguments ParseStartArguments(const std::vector<std::string>& parameters) {
     return result;
 }
 
-int NarrowbandPhaseFor(const std::string& yyyymmdd) {
-    if (yyyymmdd < "20110101") return 0;
-    if (yyyymmdd < "20130101") return 1;
-    return 2;
-}
-
 std::string MainCaption(const std::string& currentFileName, TAccessMode mode) {
     std::string caption = currentFileName + " - QV72_Win for HLM-7200 Series";
     if (mode == TAccessMode::Dealer) caption += " (D)";

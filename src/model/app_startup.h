@@ -16,9 +16,6 @@ struct StartArguments {
 // names the start-up file (kept as typed).
 StartArguments ParseStartArguments(const std::vector<std::string>& parameters);
 
-// 0 before 2011, 1 during 2011 and 2012, 2 from 2013 on; date as "YYYYMMDD".
-int NarrowbandPhaseFor(const std::string& yyyymmdd);
-
 // The main window's caption: file name, program title and the mode mark.
 std::string MainCaption(const std::string& currentFileName, TAccessMode mode);
 

@@ -29,14 +29,6 @@ TEST(StartArguments, FirstParameterChoosesModeAndFile) {
     }
 }
 
-TEST(StartArguments, NarrowbandPhaseFollowsTheDate) {
-    EXPECT_EQ(NarrowbandPhaseFor("20101231"), 0);
-    EXPECT_EQ(NarrowbandPhaseFor("20110101"), 1);
-    EXPECT_EQ(NarrowbandPhaseFor("20121231"), 1);
-    EXPECT_EQ(NarrowbandPhaseFor("20130101"), 2);
-    EXPECT_EQ(NarrowbandPhaseFor("20260615"), 2);
-}
-
 TEST(AccessMode, CaptionAndCommands) {
     EXPECT_EQ(MainCaption("<none>", TAccessMode::Dealer), "<none> - QV72_Win for HLM-7200 Series (D)");
     EXPECT_EQ(MainCaption("/a/b.Q72", TAccessMode::Factory), "/a/b.Q72 - QV72_Win for HLM-7200 Series (F)");

@@ -1,0 +1,40 @@
+#include "app/app_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString WithSlash(QString folder) {
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder;
+}
+
+}  // namespace
+
+AppFolders FoldersFor(const QString& installFolder, const QString& userFolder, bool installWritable) {
+    const QString install = WithSlash(installFolder);
+    if (installWritable) return {install, install};
+    QDir().mkpath(userFolder);
+    return {install, WithSlash(userFolder)};
+}
+
+AppFolders LocateAppFolders() {
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QV72");
+    const QString install = QCoreApplication::applicationDirPath();
+    return FoldersFor(install, user, QFileInfo(install).isWritable());
+}
+
+void SeedDefaultDocument(const AppFolders& folders) {
+    if (folders.dataFolder == folders.installFolder) return;
+    const QString installed = folders.installFolder + QStringLiteral("default.Q72");
+    if (!QFileInfo::exists(folders.DefaultDocument()) && QFileInfo::exists(installed)) {
+        QFile::copy(installed, folders.DefaultDocument());
+        // The copy must be the user's to change, whatever the install's permissions.
+        QFile::setPermissions(folders.DefaultDocument(),
+                              QFile::permissions(folders.DefaultDocument()) | QFileDevice::WriteOwner);
+    }
+}

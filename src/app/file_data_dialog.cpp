@@ -1,0 +1,72 @@
+#include "app/file_data_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/help_contexts.h"
+#include "app/help_window.h"
+#include "model/qvmem.h"
+
+namespace {
+constexpr int kBytesPerRow = 16;
+}
+
+TFileDataModel::TFileDataModel(const TMap& image, QObject* parent) : QAbstractTableModel(parent), image_(image) {}
+
+int TFileDataModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : (kImageSize + kBytesPerRow - 1) / kBytesPerRow;
+}
+
+int TFileDataModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kBytesPerRow; }
+
+QVariant TFileDataModel::data(const QModelIndex& index, int role) const {
+    const int offset = index.row() * kBytesPerRow + index.column();
+    if (offset >= kImageSize) return {};
+    if (role == Qt::DisplayRole) return QStringLiteral("%1").arg(image_.Data()[offset], 2, 16, QLatin1Char('0'));
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    return {};
+}
+
+QVariant TFileDataModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return QStringLiteral("%1").arg(section, 2, 16, QLatin1Char('0'));
+    return QStringLiteral("%1h").arg(section * kBytesPerRow, 5, 16, QLatin1Char('0'));
+}
+
+TfrmFData::TfrmFData(const TQVmem& doc, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("File Data"));
+    // Encode a copy into a fresh image: the view never touches the document or its image.
+    TMap72 image;
+    image.Encode(doc);
+
+    grdData_ = new QTableView;
+    grdData_->setObjectName(QStringLiteral("grdData"));
+    grdData_->setModel(new TFileDataModel(image, grdData_));
+    grdData_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdData_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdData_->horizontalHeader()->setDefaultSectionSize(28);
+    grdData_->verticalHeader()->setDefaultSectionSize(20);
+    // Selected cells keep the window colour; all texts are black.
+    QPalette palette = grdData_->palette();
+    palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    grdData_->setPalette(palette);
+
+    auto* focusGrid = new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this);
+    connect(focusGrid, &QShortcut::activated, grdData_, [this] { grdData_->setFocus(); });
+    auto* altFocusGrid = new QShortcut(QKeySequence(QStringLiteral("Alt+T")), this);
+    connect(altFocusGrid, &QShortcut::activated, grdData_, [this] { grdData_->setFocus(); });
+    AddHelpKey(this, help::kFileData);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grdData_);
+    layout->addWidget(buttons);
+    resize(620, 480);
+}

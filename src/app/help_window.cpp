@@ -1,0 +1,108 @@
+#include "app/help_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include "app/help_topics.h"
+
+namespace {
+
+QPointer<THelpWindow> gHelpWindow;
+
+THelpWindow* SharedHelpWindow() {
+    if (!gHelpWindow) {
+        gHelpWindow = new THelpWindow();
+        gHelpWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return gHelpWindow;
+}
+
+}  // namespace
+
+THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("QV72 Help"));
+    resize(900, 600);
+
+    contents_ = new QTreeWidget;
+    contents_->setObjectName(QStringLiteral("tvContents"));
+    contents_->header()->hide();
+    QTreeWidgetItem* group = nullptr;
+    for (const HelpTopic& t : HelpTopics()) {
+        if (!group || group->text(0) != t.group) {
+            group = new QTreeWidgetItem(contents_, {t.group});
+            group->setFlags(Qt::ItemIsEnabled);
+        }
+        auto* item = new QTreeWidgetItem(group, {t.title});
+        item->setData(0, Qt::UserRole, t.page);
+    }
+    contents_->expandToDepth(0);
+
+    browser_ = new QTextBrowser;
+    browser_->setObjectName(QStringLiteral("tbTopic"));
+    browser_->setOpenExternalLinks(true);
+    browser_->setSearchPaths({QStringLiteral(":/help")});
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(contents_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({250, 650});
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        const QString page = item->data(0, Qt::UserRole).toString();
+        if (!page.isEmpty()) browser_->setSource(QUrl(kHelpRoot + page));
+    });
+    connect(contents_, &QTreeWidget::itemClicked, contents_, &QTreeWidget::itemActivated);
+}
+
+void THelpWindow::ShowTopic(int context) {
+    const QString page = HelpPageFor(context);
+    browser_->setSource(QUrl(kHelpRoot + page));
+    SelectInContents(page);
+}
+
+void THelpWindow::ShowContents() {
+    ShowTopic(0);
+    contents_->setFocus();
+}
+
+void THelpWindow::SelectInContents(const QString& page) {
+    for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == page) {
+            contents_->setCurrentItem(*it);
+            return;
+        }
+    }
+}
+
+void ShowHelpContext(int context) {
+    THelpWindow* w = SharedHelpWindow();
+    w->ShowTopic(context);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void ShowHelpContents() {
+    THelpWindow* w = SharedHelpWindow();
+    w->ShowContents();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void AddHelpKey(QWidget* widget, int context) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), widget);
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(key, &QShortcut::activated, widget, [context] { ShowHelpContext(context); });
+}
+
+THelpWindow* HelpWindowIfOpen() { return gHelpWindow; }

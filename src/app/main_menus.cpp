@@ -1,0 +1,247 @@
+// The main window's menus, tool bar and the commands they start.
+#include <QAction>
+#include <QDir>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "app/about_dialog.h"
+#include "app/channel_grid.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/visible_dialog.h"
+#include "files/recent_files.h"
+#include "model/grid_columns.h"
+
+namespace {
+
+struct MenuEntry { Cmd id; bool separatorBefore; };
+
+QIcon ToolIcon(const QStyle* style, Cmd id) {
+    switch (id) {
+    case Cmd::New: return QIcon::fromTheme(QStringLiteral("document-new"), style->standardIcon(QStyle::SP_FileIcon));
+    case Cmd::Open: return QIcon::fromTheme(QStringLiteral("document-open"), style->standardIcon(QStyle::SP_DialogOpenButton));
+    case Cmd::Save: return QIcon::fromTheme(QStringLiteral("document-save"), style->standardIcon(QStyle::SP_DialogSaveButton));
+    case Cmd::Copy: return QIcon::fromTheme(QStringLiteral("edit-copy"), style->standardIcon(QStyle::SP_FileDialogContentsView));
+    case Cmd::Paste: return QIcon::fromTheme(QStringLiteral("edit-paste"), style->standardIcon(QStyle::SP_FileDialogDetailedView));
+    case Cmd::Print: return QIcon::fromTheme(QStringLiteral("document-print"), style->standardIcon(QStyle::SP_ComputerIcon));
+    case Cmd::ReadRadio: return QIcon::fromTheme(QStringLiteral("go-down"), style->standardIcon(QStyle::SP_ArrowDown));
+    case Cmd::WriteRadio: return QIcon::fromTheme(QStringLiteral("go-up"), style->standardIcon(QStyle::SP_ArrowUp));
+    case Cmd::HelpTopics: return QIcon::fromTheme(QStringLiteral("help-contents"), style->standardIcon(QStyle::SP_DialogHelpButton));
+    default: return {};
+    }
+}
+
+// Commands that work from the start; the others wait for SetCommandHandler.
+bool IsBuiltIn(Cmd id) {
+    switch (id) {
+    case Cmd::New: case Cmd::Open: case Cmd::Save: case Cmd::SaveAs: case Cmd::Recent: case Cmd::Exit:
+    case Cmd::Copy: case Cmd::Paste: case Cmd::Toolbar: case Cmd::StatusBar: case Cmd::Visible:
+    case Cmd::HelpTopics: case Cmd::GetStarted: case Cmd::CommonProblems: case Cmd::About:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void TfrmMain::BuildMenus() {
+    for (const CommandInfo& c : Commands()) {
+        auto* a = new QAction(QString::fromLatin1(c.caption), this);
+        a->setObjectName(QString::fromLatin1(c.objectName));
+        a->setStatusTip(QString::fromLatin1(c.hint));
+        if (*c.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
+        a->setIcon(ToolIcon(style(), c.id));
+        a->setEnabled(IsBuiltIn(c.id));
+        connect(a, &QAction::triggered, this, [this, id = c.id] { RunCommand(id); });
+        actions_[static_cast<std::size_t>(c.id)] = a;
+    }
+    Action(Cmd::Recent)->setEnabled(false);  // the "Recent File" label
+    Action(Cmd::Toolbar)->setCheckable(true);
+    Action(Cmd::Toolbar)->setChecked(true);
+    Action(Cmd::StatusBar)->setCheckable(true);
+    Action(Cmd::StatusBar)->setChecked(true);
+
+    auto addMenu = [this](const char* title, std::initializer_list<MenuEntry> entries) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+        for (const MenuEntry& e : entries) {
+            if (e.separatorBefore) menu->addSeparator();
+            menu->addAction(Action(e.id));
+        }
+        return menu;
+    };
+    QMenu* file = addMenu("&File", {{Cmd::New, false}, {Cmd::Open, false}, {Cmd::Save, false}, {Cmd::SaveAs, false},
+                                    {Cmd::Print, true}, {Cmd::Preview, false}, {Cmd::PrintSetup, false},
+                                    {Cmd::Configure, true}, {Cmd::Recent, true}});
+    for (std::size_t n = 0; n < recentActions_.size(); ++n) {
+        auto* a = new QAction(this);
+        a->setObjectName(QStringLiteral("miRecent%1").arg(n + 1));
+        a->setStatusTip(QString::fromLatin1(CommandOf(Cmd::Recent).hint));
+        connect(a, &QAction::triggered, this, [this, n] { OpenRecent(n); });
+        file->addAction(a);
+        recentActions_[n] = a;
+    }
+    file->addSeparator();
+    file->addAction(Action(Cmd::Exit));
+
+    addMenu("&Edit", {{Cmd::Copy, false}, {Cmd::Paste, false}});
+    QMenu* view = addMenu("&View", {{Cmd::Toolbar, false}, {Cmd::StatusBar, false}});
+    QMenu* items = view->addMenu(QStringLiteral("&Items"));
+    items->setObjectName(QStringLiteral("miItems"));
+    items->addAction(Action(Cmd::Visible));
+    items->addSeparator();
+    for (int item = 1; item < kGridItemCount; ++item) {
+        const QString name = QString::fromUtf8(grid::Item(item).menuCaption);
+        auto* a = items->addAction(name);
+        a->setObjectName(QStringLiteral("miItem%1").arg(item));
+        a->setStatusTip(QStringLiteral("Show or Hide ") + name);
+        a->setCheckable(true);
+        a->setChecked(true);
+        connect(a, &QAction::triggered, this, [this, item](bool checked) { ToggleItem(item, checked); });
+        itemActions_[static_cast<std::size_t>(item)] = a;
+    }
+
+    addMenu("&Common", {{Cmd::Common, false}, {Cmd::FunctionKey, false}, {Cmd::ProgrammableIo, false},
+                        {Cmd::CwMessage, false}, {Cmd::MultitoneTable, false}, {Cmd::Scanning, false},
+                        {Cmd::MessageBank, false}});
+    dealerMenu_ = addMenu("&Dealer", {{Cmd::Alignment, false}, {Cmd::Compensation, false}, {Cmd::StandbyOffset, false}});
+    // The standby offset editor exists only for firmware 1.41 and later.
+    connect(dealerMenu_, &QMenu::aboutToShow, this,
+            [this] { Action(Cmd::StandbyOffset)->setVisible(StandbyOffsetShown(Document().FirmwareVersionNumber)); });
+    addMenu("&Factory", {{Cmd::Management, false}, {Cmd::Pll, false}});
+    addMenu("&Signal", {{Cmd::TwoTone, false}, {Cmd::NsCtcss, false}, {Cmd::NsDcs, false}});
+    addMenu("&Radio", {{Cmd::ReadRadio, false}, {Cmd::WriteRadio, false}});
+    addMenu("&Help", {{Cmd::HelpTopics, false}, {Cmd::GetStarted, false}, {Cmd::CommonProblems, false},
+                      {Cmd::About, true}});
+}
+
+void TfrmMain::BuildToolBar() {
+    toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolBar_->setObjectName(QStringLiteral("tbMain"));
+    toolBar_->setMovable(true);
+    toolBar_->setFloatable(true);
+    const std::initializer_list<MenuEntry> buttons = {
+        {Cmd::New, false}, {Cmd::Open, false}, {Cmd::Save, true}, {Cmd::Copy, true}, {Cmd::Paste, false},
+        {Cmd::Print, true}, {Cmd::ReadRadio, true}, {Cmd::WriteRadio, false}, {Cmd::HelpTopics, true}};
+    for (const MenuEntry& b : buttons) {
+        if (b.separatorBefore) toolBar_->addSeparator();
+        toolBar_->addAction(Action(b.id));
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    // Hiding the tool bar any other way (closing it while it floats) clears the check mark.
+    connect(toolBar_, &QToolBar::visibilityChanged, this, [this](bool visible) {
+        if (isVisible() && !isMinimized()) Action(Cmd::Toolbar)->setChecked(visible);
+    });
+}
+
+void TfrmMain::RebuildRecentMenu() {
+    const auto& entries = session_->Recent.Entries();
+    Action(Cmd::Recent)->setVisible(entries.empty());
+    const std::string workingFolder = QDir::currentPath().toStdString();
+    for (std::size_t n = 0; n < recentActions_.size(); ++n) {
+        const bool shown = n < entries.size();
+        recentActions_[n]->setVisible(shown);
+        if (shown)
+            recentActions_[n]->setText(
+                QString::fromStdString(RecentCaption(n + 1, RecentDisplayName(entries[n], workingFolder))));
+    }
+}
+
+void TfrmMain::ApplyMenuEnabling() {
+    Action(Cmd::Save)->setEnabled(session_->RadioData);
+    const ModeCommands mode = CommandsForMode(accessMode_);
+    auto available = [this](Cmd id) { return static_cast<bool>(handlers_[static_cast<std::size_t>(id)]); };
+    for (Cmd id : {Cmd::Alignment, Cmd::Compensation, Cmd::StandbyOffset})
+        Action(id)->setEnabled(mode.dealer && available(id));
+    for (Cmd id : {Cmd::Management, Cmd::Pll}) Action(id)->setEnabled(mode.factory && available(id));
+}
+
+void TfrmMain::SetCommandHandler(Cmd id, std::function<void()> handler) {
+    handlers_[static_cast<std::size_t>(id)] = std::move(handler);
+    Action(id)->setEnabled(true);
+    ApplyMenuEnabling();
+}
+
+void TfrmMain::RunCommand(Cmd id) {
+    // The radio-data flag that enables Save is set again by every file and radio command.
+    if (IsFileMenuCommand(id) || id == Cmd::ReadRadio || id == Cmd::WriteRadio) session_->RadioData = true;
+    if (!SkipsCommitStep(id)) CommitGrid();
+    if (const auto& handler = handlers_[static_cast<std::size_t>(id)])
+        handler();
+    else
+        RunBuiltInCommand(id);
+}
+
+void TfrmMain::RunBuiltInCommand(Cmd id) {
+    TDocumentSession& s = *session_;
+    switch (id) {
+    case Cmd::New:
+        if (s.NewDocument()) FullRefresh();
+        break;
+    case Cmd::Open:
+        if (s.Open()) FullRefresh();
+        RebuildRecentMenu();
+        break;
+    case Cmd::Save:
+        if (s.Save()) FullRefresh();
+        break;
+    case Cmd::SaveAs:
+        if (s.SaveAs()) FullRefresh();
+        break;
+    case Cmd::Exit:
+        close();
+        break;
+    case Cmd::Copy:
+        if (grid_->HasEditFocus()) grid_->CopyChannel();
+        break;
+    case Cmd::Paste:
+        if (grid_->HasEditFocus()) grid_->PasteChannel();
+        break;
+    case Cmd::Toolbar:
+        toolBar_->setVisible(Action(Cmd::Toolbar)->isChecked());
+        break;
+    case Cmd::StatusBar:
+        statusBar()->setVisible(Action(Cmd::StatusBar)->isChecked());
+        break;
+    case Cmd::Visible:
+        ShowVisibleDialog();
+        break;
+    case Cmd::HelpTopics:
+        ShowHelpContents();
+        break;
+    case Cmd::GetStarted:
+    case Cmd::CommonProblems:
+        ShowHelpContext(CommandOf(id).helpContext);
+        break;
+    case Cmd::About: {
+        TfrmAbout about(this);
+        about.exec();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TfrmMain::OpenRecent(std::size_t index) {
+    session_->RadioData = true;
+    CommitGrid();
+    if (session_->OpenRecent(index)) FullRefresh();
+    RebuildRecentMenu();
+}
+
+void TfrmMain::ToggleItem(int item, bool visible) {
+    CommitGrid();
+    grid_->SetItemVisible(item, visible);
+}
+
+void TfrmMain::ShowVisibleDialog() {
+    TfrmVisible dialog(grid_->Visibility(), this);
+    connect(&dialog, &TfrmVisible::HelpRequested, this, [](int context) { ShowHelpContext(context); });
+    if (dialog.exec() != QDialog::Accepted) return;
+    grid_->SetVisibility(dialog.Ticked());
+    for (int item = 1; item < kGridItemCount; ++item)
+        itemActions_[static_cast<std::size_t>(item)]->setChecked(grid_->ItemVisible(item));
+}

@@ -1,0 +1,174 @@
+// The main window's system panel, status bar, hints and keys.
+#include <QAction>
+#include <QApplication>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/channel_grid.h"
+#include "app/file_data_dialog.h"
+#include "app/help_contexts.h"
+#include "app/help_window.h"
+#include "app/lock_keys.h"
+#include "app/main_window.h"
+#include "model/code_tables.h"
+
+namespace {
+
+QLineEdit* PanelField(QFormLayout* form, const char* label, const char* name) {
+    auto* field = new QLineEdit;
+    field->setObjectName(QString::fromLatin1(name));
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setMinimumWidth(120);
+    form->addRow(QString::fromLatin1(label), field);
+    return field;
+}
+
+QFormLayout* PanelGroup(QHBoxLayout* row) {
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* form = new QFormLayout(frame);
+    form->setContentsMargins(6, 3, 6, 3);
+    form->setVerticalSpacing(2);
+    row->addWidget(frame);
+    return form;
+}
+
+// The tool buttons whose hint makes them the subject of F1.
+constexpr Cmd kToolButtons[] = {Cmd::New, Cmd::Open, Cmd::Save, Cmd::Copy, Cmd::Paste,
+                                Cmd::Print, Cmd::ReadRadio, Cmd::WriteRadio, Cmd::HelpTopics};
+
+}  // namespace
+
+void TfrmMain::BuildCentral() {
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* panel = new QHBoxLayout;
+    QFormLayout* system = PanelGroup(panel);
+    edtSerialNo_ = PanelField(system, "Serial No", "edtSerialNo");
+    edtBand_ = PanelField(system, "Band", "edtBand");
+    QFormLayout* product = PanelGroup(panel);
+    edtProductType_ = PanelField(product, "Product Type", "edtProductType");
+    edtFwVersion_ = PanelField(product, "FW Version", "edtFwVersion");
+    QFormLayout* link = PanelGroup(panel);
+    edtComPort_ = PanelField(link, "COM Port", "edtComPort");
+    edtPrinter_ = PanelField(link, "Printer", "edtPrinter");
+    layout->addLayout(panel);
+
+    grid_ = new TChannelGrid(session_->Doc, session_->GridChannels, central);
+    layout->addWidget(grid_, 1);
+    // F2 puts the column's description into the hint panel; F1 asks for its topic.
+    connect(grid_, &TChannelGrid::HintChanged, this, [this](const QString& hint) { SetHint(hint); });
+    connect(grid_, &TChannelGrid::HelpRequested, this, [](int context) { ShowHelpContext(context); });
+    setCentralWidget(central);
+}
+
+void TfrmMain::BuildStatusBar() {
+    const int widths[] = {650, 40, 40, 40, 50};
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        auto* label = new QLabel;
+        label->setObjectName(QStringLiteral("pnlStatus%1").arg(i));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMinimumWidth(widths[i]);
+        if (i > 0) label->setAlignment(Qt::AlignCenter);
+        statusBar()->addPermanentWidget(label, i == 0 ? 1 : 0);
+        panels_[i] = label;
+    }
+    SetHint({});
+    clock_ = new QTimer(this);
+    connect(clock_, &QTimer::timeout, this, &TfrmMain::RefreshClock);
+    clock_->start(1000);
+    RefreshClock();
+    qApp->installEventFilter(this);
+}
+
+void TfrmMain::RefreshSystemPanel() {
+    const TQVmem& doc = Document();
+    edtSerialNo_->setText(QString::fromStdString(doc.SerialNumber));
+    edtBand_->setText(QString::fromStdString(codes::BandText(doc.FrequencyType)));
+    edtProductType_->setText(QString::fromStdString(doc.ModelName));
+    edtFwVersion_->setText(QString::fromStdString(doc.FirmwareVersion));
+    edtComPort_->setText(ComPort());
+}
+
+void TfrmMain::RefreshClock() {
+    panels_[4]->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    const LockKeys keys = ReadLockKeys();
+    panels_[1]->setText(keys.caps ? QStringLiteral("CAP") : QString());
+    panels_[2]->setText(keys.num ? QStringLiteral("NUM") : QString());
+    panels_[3]->setText(keys.scroll ? QStringLiteral("SCRL") : QString());
+}
+
+QString TfrmMain::HintText() const { return panels_[0]->text(); }
+
+void TfrmMain::SetHint(const QString& hint) {
+    panels_[0]->setText(hint.isEmpty() ? QString::fromLatin1(kDefaultHint) : hint);
+    helpSubject_ = nullptr;
+    if (hint.isEmpty()) return;
+    for (Cmd id : kToolButtons)
+        if (Action(id)->statusTip() == hint) helpSubject_ = Action(id);
+}
+
+bool TfrmMain::event(QEvent* e) {
+    if (e->type() == QEvent::StatusTip) {
+        SetHint(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        return HandleKey(e);
+    return QMainWindow::eventFilter(watched, e);
+}
+
+bool TfrmMain::HandleKey(QEvent* e) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (e->type() == QEvent::KeyRelease) {
+        if (!key->isAutoRepeat()) SetHint({});
+        return false;
+    }
+    switch (key->key()) {
+    case Qt::Key_F1:
+        if (helpSubject_) {
+            for (Cmd id : kToolButtons)
+                if (Action(id) == helpSubject_) ShowHelpContext(CommandOf(id).helpContext);
+            return true;
+        }
+        // The grid answers with its column's topic; elsewhere the default topic.
+        if (grid_->HasEditFocus()) return false;
+        ShowHelpContext(help::kContents);
+        return true;
+    case Qt::Key_F9:
+        if (key->modifiers() != Qt::ShiftModifier) return false;
+        ShowFileData();
+        return true;
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        // The indicator changes once the key has been handled.
+        QTimer::singleShot(50, this, &TfrmMain::RefreshClock);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TfrmMain::ShowFileData() {
+    grid_->FinishEdit();
+    TfrmFData dialog(Document(), this);
+    dialog.exec();
+}

@@ -1,0 +1,135 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/channel_grid.h"
+#include "app/help_window.h"
+#include "app/main_prompts.h"
+#include "app/password_dialog.h"
+#include "model/app_placement.h"
+#include "model/channel_clipboard.h"
+#include "model/narrowband.h"
+
+TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
+    setObjectName(QStringLiteral("frmMain"));
+    widgetPrompts_ = std::make_unique<TWidgetPrompts>(this);
+    widgetPrompts_->HoldErrors(true);
+    SessionPrompts& prompts = options_.prompts ? *options_.prompts : *widgetPrompts_;
+    const AppFolders& folders = options_.folders;
+    session_ = std::make_unique<TDocumentSession>(
+        prompts, SessionPaths{folders.TemplatesFolder().toStdString(), folders.DefaultDocument().toStdString()});
+
+    // The mode and the start-up file come from the first parameter only.
+    std::vector<std::string> parameters;
+    for (const QString& p : options_.parameters) parameters.push_back(p.toStdString());
+    const StartArguments start = ParseStartArguments(parameters);
+    accessMode_ = start.mode;
+
+    if (!ini_.Load(folders.SettingsFile().toStdString()))
+        std::fprintf(stderr, "qv72: cannot read %s; using the default settings\n", qPrintable(folders.SettingsFile()));
+    settings_ = ReadAppSettings(ini_, folders.dataFolder.toStdString());
+
+    // A wrong or cancelled factory password quietly gives the normal mode.
+    if (accessMode_ == TAccessMode::Factory && !AskFactoryPassword(settings_.passwordHash))
+        accessMode_ = TAccessMode::Normal;
+    narrowbandPhase_ = ::NarrowbandPhase(options_.today.year(), options_.today.month(), options_.today.day());
+
+    setMinimumSize(kMainMinWidth, kMainMinHeight);
+    BuildMenus();
+    BuildToolBar();
+    BuildCentral();
+    BuildStatusBar();
+    ApplySettings();
+
+    SeedDefaultDocument(folders);
+    const std::string startFile =
+        start.fileName.empty() ? std::string() : QFileInfo(QString::fromStdString(start.fileName)).absoluteFilePath().toStdString();
+    session_->StartUp(startFile);
+
+    FullRefresh();
+    for (int item = 1; item < kGridItemCount; ++item) grid_->SetItemVisible(item, settings_.items[item] == 1);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::ApplySettings() {
+    const QRect desktop = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const StartPlacement place =
+        PlaceMainWindow({desktop.x(), desktop.y(), desktop.width(), desktop.height()}, settings_.placement);
+    move(place.rect.x, place.rect.y);
+    resize(place.rect.width, place.rect.height);
+    startMaximised_ = place.maximised;
+
+    edtComPort_->setText(ComPort());
+    session_->CurrentFolder = settings_.currentFolder;
+    session_->Recent.Load(settings_.recentFiles);
+    RebuildRecentMenu();
+    // Only 1 shows an item; any other value hides it.
+    for (int item = 1; item < kGridItemCount; ++item) itemActions_[item]->setChecked(settings_.items[item] == 1);
+}
+
+void TfrmMain::WriteSettings() {
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    if (normal) settings_.placement = {x(), y(), width(), height(), settings_.placement.maximised};
+    settings_.currentFolder = session_->CurrentFolder;
+    settings_.recentFiles = session_->Recent.Entries();
+    for (int item = 0; item < kGridItemCount; ++item) settings_.items[item] = grid_->ItemVisible(item) ? 1 : 0;
+    WriteAppSettings(ini_, settings_, normal);
+    const QString path = options_.folders.SettingsFile();
+    if (!ini_.Save(path.toStdString())) std::fprintf(stderr, "qv72: cannot write the settings file %s\n", qPrintable(path));
+}
+
+void TfrmMain::ShowAsStored() {
+    if (startMaximised_)
+        showMaximized();
+    else
+        show();
+}
+
+void TfrmMain::SetComPort(const QString& port) {
+    settings_.comPort = port.toStdString();
+    edtComPort_->setText(port);
+}
+
+void TfrmMain::SetPrinterName(const QString& name) { edtPrinter_->setText(name); }
+
+void TfrmMain::CommitGrid() {
+    grid_->FinishEdit();
+    if (CommitGridChannels(session_->GridChannels, session_->Doc)) session_->Modified = true;
+}
+
+void TfrmMain::FullRefresh() {
+    const QString caption = QString::fromStdString(MainCaption(session_->CurrentFileName, accessMode_));
+    setWindowTitle(caption);
+    ApplyMenuEnabling();
+    RefreshSystemPanel();
+    grid_->Refill();
+}
+
+void TfrmMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    // Messages from the start-up come once the window is there to own them.
+    QTimer::singleShot(0, this, [this] {
+        widgetPrompts_->ReleaseErrors(options_.exitAfterShow);
+        if (options_.exitAfterShow) close();
+    });
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e) {
+    CommitGrid();
+    if (!session_->AskToSave()) {
+        e->ignore();
+        return;
+    }
+    WriteSettings();
+    if (THelpWindow* help = HelpWindowIfOpen()) help->close();
+    e->accept();
+}

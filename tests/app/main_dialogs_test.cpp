@@ -1,0 +1,187 @@
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "app/about_dialog.h"
+#include "app/file_data_dialog.h"
+#include "app/help_topics.h"
+#include "app/main_prompts.h"
+#include "app/password_dialog.h"
+#include "app/single_instance.h"
+#include "files/app_settings.h"
+#include "main_test_support.h"
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void factoryPasswordCheck();
+    void passwordDialogTakesEnterAsOk();
+    void saveQuestionClosedIsCancel();
+    void aboutShowsTheVersion();
+    void fileDataShowsTheEncodedImage();
+    void everyHelpTopicExists();
+    void secondInstanceIsRefused();
+    void unwritableProgramFolderUsesTheUserFolder();
+};
+
+void DialogsTest::factoryPasswordCheck() {
+    QVERIFY(FactoryPasswordMatches(QStringLiteral("qv72factory"), kDefaultPasswordHash));
+    QVERIFY(FactoryPasswordMatches(QStringLiteral("  QV72FACTORY  "), kDefaultPasswordHash));
+    QVERIFY(!FactoryPasswordMatches(QStringLiteral("qv72 factory"), kDefaultPasswordHash));
+    QVERIFY(!FactoryPasswordMatches(QString(), kDefaultPasswordHash));
+    // A site's own value: salt "ab", password "secret".
+    const std::string own = "ab:" + QCryptographicHash::hash("absecret", QCryptographicHash::Sha256).toHex().toStdString();
+    QVERIFY(FactoryPasswordMatches(QStringLiteral("Secret"), own));
+    QVERIFY(!FactoryPasswordMatches(QStringLiteral("qv72factory"), own));
+    for (const char* malformed : {"", "nocolon", "salt:", ":"})
+        QVERIFY2(!FactoryPasswordMatches(QStringLiteral("qv72factory"), malformed), malformed);
+}
+
+void DialogsTest::passwordDialogTakesEnterAsOk() {
+    TfrmPass dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Password"));
+    WhenModal([](QWidget* w) {
+        auto* field = w->findChild<QLineEdit*>(QStringLiteral("edtPass"));
+        QTest::keyClicks(field, QStringLiteral("abc"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Entry(), QStringLiteral("abc"));
+
+    TfrmPass cancelled;
+    WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    QCOMPARE(cancelled.exec(), int(QDialog::Rejected));
+}
+
+void DialogsTest::saveQuestionClosedIsCancel() {
+    struct Case { std::function<void(QWidget*)> act; SaveAnswer expected; };
+    const Case cases[] = {
+        {[](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, SaveAnswer::Cancel},
+        {[](QWidget* box) { box->close(); }, SaveAnswer::Cancel},
+        {[](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); }, SaveAnswer::Yes},
+        {[](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); }, SaveAnswer::No},
+    };
+    for (const Case& c : cases) {
+        QString text;
+        WhenModal([&c, &text](QWidget* box) {
+            text = qobject_cast<QMessageBox*>(box)->text();
+            c.act(box);
+        });
+        QCOMPARE(AskSaveQuestion(nullptr), c.expected);
+        QCOMPARE(text, QStringLiteral("Do you want to save the file?"));
+    }
+}
+
+void DialogsTest::aboutShowsTheVersion() {
+    QCOMPARE(VersionLine(1, 2), QStringLiteral("QV72 Ver. 1.02"));
+    QCOMPARE(ProgramVersionLine(), QStringLiteral("QV72 Ver. 1.02"));
+    TfrmAbout about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), ProgramVersionLine());
+}
+
+void DialogsTest::fileDataShowsTheEncodedImage() {
+    TQVmem doc;
+    doc.SetDefaults();
+    doc.FirmwareVersion = "1.41";
+    TMap72 expected;
+    expected.Encode(doc);
+    const TQVmem before = doc;
+    TfrmFData dialog(doc);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("File Data"));
+    const QAbstractItemModel* m = dialog.Grid()->model();
+    QCOMPARE(m->rowCount(), 257);
+    QCOMPARE(m->columnCount(), 16);
+    QCOMPARE(m->headerData(15, Qt::Horizontal).toString(), QStringLiteral("0f"));
+    QCOMPARE(m->headerData(1, Qt::Vertical).toString(), QStringLiteral("00010h"));
+    QCOMPARE(m->headerData(256, Qt::Vertical).toString(), QStringLiteral("01000h"));
+    QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("01"));  // firmware major byte
+    QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("41"));
+    for (int offset : {0x123, 0x780, 0x1007}) {
+        const QString hex = QStringLiteral("%1").arg(expected.Data()[offset], 2, 16, QLatin1Char('0'));
+        QCOMPARE(m->index(offset / 16, offset % 16).data().toString(), hex);
+    }
+    QVERIFY(!m->index(256, 8).data().isValid());  // the last row holds 8 bytes
+    QVERIFY(doc == before);
+}
+
+void DialogsTest::everyHelpTopicExists() {
+    QSet<int> contexts;
+    for (const HelpTopic& t : HelpTopics()) {
+        QVERIFY2(!contexts.contains(t.context), qPrintable(t.page));
+        contexts.insert(t.context);
+        const QString file = t.page.section(QLatin1Char('#'), 0, 0);
+        const QString anchor = t.page.section(QLatin1Char('#'), 1);
+        QFile page(QStringLiteral(":/help/") + file);
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(file));
+        const QByteArray html = page.readAll();
+        if (!anchor.isEmpty()) QVERIFY2(html.contains("name=\"" + anchor.toUtf8() + "\""), qPrintable(t.page));
+    }
+    QVERIFY(contexts.contains(98376));
+    QVERIFY(contexts.contains(98377));
+    QCOMPARE(HelpPageFor(98376), QStringLiteral("getting_started.html"));
+    QCOMPARE(HelpPageFor(-7), QStringLiteral("index.html"));
+    // Every link between pages leads somewhere.
+    for (const HelpTopic& t : HelpTopics()) {
+        QFile page(QStringLiteral(":/help/") + t.page.section(QLatin1Char('#'), 0, 0));
+        page.open(QIODevice::ReadOnly);
+        const QString html = QString::fromUtf8(page.readAll());
+        static const QRegularExpression link(QStringLiteral("href=\"([a-z_0-9]+\\.html)"));
+        for (auto it = link.globalMatch(html); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target), qPrintable(t.page + " -> " + target));
+        }
+    }
+}
+
+void DialogsTest::secondInstanceIsRefused() {
+    QTemporaryDir runtime;
+    TSingleInstance first(runtime.path());
+    QVERIFY(first.Acquire());
+    TSingleInstance second(runtime.path());
+    QVERIFY(!second.Acquire());
+
+    // A lock left by a program that has ended is taken over.
+    QTemporaryDir leftover;
+    QFile dead(leftover.path() + QStringLiteral("/QV72_Win.lock"));
+    QVERIFY(dead.open(QIODevice::WriteOnly));
+    dead.write("999999999\nqv72\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    dead.close();
+    TSingleInstance afterCrash(leftover.path());
+    QVERIFY(afterCrash.Acquire());
+}
+
+void DialogsTest::unwritableProgramFolderUsesTheUserFolder() {
+    QTemporaryDir install, user;
+    const AppFolders writable = FoldersFor(install.path(), user.path() + QStringLiteral("/QV72"), true);
+    QCOMPARE(writable.dataFolder, install.path() + QLatin1Char('/'));
+    QCOMPARE(writable.DefaultDocument(), install.path() + QStringLiteral("/default.Q72"));
+
+    const AppFolders system = FoldersFor(install.path(), user.path() + QStringLiteral("/QV72"), false);
+    QCOMPARE(system.dataFolder, user.path() + QStringLiteral("/QV72/"));
+    QVERIFY(QFileInfo(system.dataFolder).isDir());
+    QCOMPARE(system.TemplatesFolder(), install.path() + QStringLiteral("/NewFile/"));
+    QCOMPARE(system.SettingsFile(), user.path() + QStringLiteral("/QV72/QV72_Win.ini"));
+
+    // The user's folder starts with the installed start-up document, made writable.
+    QFile installed(install.path() + QStringLiteral("/default.Q72"));
+    QVERIFY(installed.open(QIODevice::WriteOnly));
+    installed.write(QByteArray(kImageSize, '\x11'));
+    installed.close();
+    installed.setPermissions(QFile::ReadOwner);
+    SeedDefaultDocument(system);
+    QFile seeded(system.DefaultDocument());
+    QVERIFY(seeded.open(QIODevice::ReadOnly));
+    QCOMPARE(seeded.readAll(), QByteArray(kImageSize, '\x11'));
+    QVERIFY(seeded.permissions() & QFile::WriteOwner);
+    installed.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QTEST_MAIN(DialogsTest)
+#include "main_dialogs_test.moc"

@@ -1,0 +1,92 @@
+#pragma once
+// Shared helpers of the main window's widget tests.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_paths.h"
+#include "files/app_session.h"
+#include "files/data_file.h"
+
+// Runs act on the next modal dialog once it is up (a message box, a file dialog).
+inline void WhenModal(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+        } else if (++*tries > 500) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
+}
+
+// Answers the document commands' questions from a script.
+class ScriptedPrompts : public SessionPrompts {
+public:
+    std::deque<SaveAnswer> answers;
+    std::deque<std::string> paths;
+    std::vector<std::string> errors;
+
+    SaveAnswer AskSaveFile() override {
+        if (answers.empty()) return SaveAnswer::Cancel;
+        const SaveAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::string AskOpenPath(const std::string&) override { return NextPath(); }
+    std::string AskSavePath(const std::string&) override { return NextPath(); }
+    void ShowError(const std::string& message) override { errors.push_back(message); }
+
+private:
+    std::string NextPath() {
+        if (paths.empty()) return {};
+        const std::string p = paths.front();
+        paths.pop_front();
+        return p;
+    }
+};
+
+// A program folder of its own: settings, start-up document and data files.
+class ProgramFolder {
+public:
+    ProgramFolder() { QDir(dir_.path()).mkpath(QStringLiteral("NewFile")); }
+    AppFolders Folders() const { return {Path(), Path()}; }
+    QString Path() const { return dir_.path() + QLatin1Char('/'); }
+    QString File(const QString& name) const { return Path() + name; }
+
+    void WriteSettings(const QByteArray& text) const {
+        QFile f(File(QStringLiteral("QV72_Win.ini")));
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+    }
+    QByteArray Settings() const {
+        QFile f(File(QStringLiteral("QV72_Win.ini")));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    // A data file whose document carries the given serial number and firmware.
+    QString DataFile(const QString& name, const std::string& serial, const std::string& firmware = "1.41") const {
+        TQVmem doc;
+        doc.SetDefaults();
+        doc.SerialNumber = serial;
+        doc.FirmwareVersion = firmware;
+        TMap72 image;
+        SaveDataFile(File(name).toStdString(), doc, image);
+        return File(name);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
