@@ -1,0 +1,92 @@
+#include "link/config_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "link/clone.h"
+#include "link/clone_dialog.h"
+#include "link/port_discovery.h"
+#include "link/rsdrv.h"
+
+namespace {
+
+std::string DeviceName(const std::string& port) {
+    const std::string dev = "/dev/";
+    const bool plainDevice = port.rfind(dev, 0) == 0 && port.find('/', dev.size()) == std::string::npos;
+    return plainDevice ? port.substr(dev.size()) : port;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+int PreselectedEntry(const std::vector<std::string>& entries, const std::string& port) {
+    if (entries.empty()) return -1;
+    const std::string name = DeviceName(Trimmed(port));
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (PortOfEntry(entries[i]) == name) return static_cast<int>(i);
+    if (!name.empty())
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].find(name) != std::string::npos) return static_cast<int>(i);
+    return 0;
+}
+
+TfrmConfig::TfrmConfig(std::string port, QWidget* parent) : TfrmConfig(std::move(port), EnumSerialPorts(), parent) {}
+
+TfrmConfig::TfrmConfig(std::string port, std::vector<std::string> entries, QWidget* parent)
+    : QDialog(parent), port_(std::move(port)) {
+    setWindowTitle("Configuration");
+    cmbCom_ = new QComboBox(this);
+    cmbCom_->setEditable(false);
+    cmbCom_->setMinimumWidth(200);
+    for (const std::string& entry : entries) cmbCom_->addItem(QString::fromStdString(entry));
+    cmbCom_->setCurrentIndex(PreselectedEntry(entries, port_));
+
+    auto* comLabel = new QLabel("&COM Port", this);
+    comLabel->setBuddy(cmbCom_);
+    btnOK_ = new QPushButton("OK", this);
+    btnOK_->setDefault(true);
+    btnCancel_ = new QPushButton("Cancel", this);
+    connect(btnOK_, &QPushButton::clicked, this, &TfrmConfig::accept);
+    connect(btnCancel_, &QPushButton::clicked, this, &TfrmConfig::reject);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel("Select COM Port", this), 0, 0, 1, 2);
+    layout->addWidget(comLabel, 1, 0);
+    layout->addWidget(cmbCom_, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK_);
+    buttons->addWidget(btnCancel_);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TfrmConfig::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmConfig::accept() {
+    if (cmbCom_->currentIndex() < 0) {
+        ShowCloneMessage(this, PortProblemMessage("No serial port was found."));
+    } else {
+        const std::string chosen = Trimmed(PortOfEntry(cmbCom_->currentText().toStdString()));
+        if (!chosen.empty()) port_ = chosen;
+        // A port that cannot be opened is still taken: the cable may be plugged in later.
+        TCRsDrv test;
+        if (test.Open(port_) != 0) ShowCloneMessage(this, PortProblemMessage(test.SystemReason()));
+        test.Close();
+    }
+    QDialog::accept();
+}
