@@ -126,8 +126,10 @@ void TChannelGrid::Perform(const grid::CellAction& action, int channelIndex, int
         case grid::CellAction::kOpenEditor: {
             const QModelIndex cell = model_->CellIndex(channelIndex, col);
             setCurrentIndex(cell);
-            delegate_->SetNextStart(FromCell(action.text), action.selectAll);
+            delegate_->SetNextStart(FromCell(action.text));
             edit(cell);
+            // The view selects a new line editor's whole text; a typed key continues instead.
+            if (TCellEditor* editor = delegate_->OpenEditor(); editor && !action.selectAll) editor->end(false);
             break;
         }
         case grid::CellAction::kOpenPickList: {

@@ -111,13 +111,17 @@ QWidget* TCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     return editor;
 }
 
+void TCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    if (editor == editor_) editor_ = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 void TCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* line = static_cast<TCellEditor*>(editor);
-    const EditorStart start = next_.given ? next_ : EditorStart{index.data(Qt::EditRole).toString(), true, true};
+    const EditorStart start = next_.given ? next_ : EditorStart{index.data(Qt::EditRole).toString(), true};
     next_ = {};
     line->setText(start.text);
-    if (start.selectAll) line->selectAll();
-    else line->end(false);
+    line->selectAll();
 }
 
 void TCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {

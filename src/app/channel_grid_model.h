@@ -54,17 +54,17 @@ class TCellDelegate : public QStyledItemDelegate {
 public:
     struct EditorStart {
         QString text;
-        bool selectAll = true;
         bool given = false;
     };
 
     explicit TCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
     // The text the next editor starts with (a typed key, or the cell's text).
-    void SetNextStart(const QString& text, bool selectAll) { next_ = {text, selectAll, true}; }
-    TCellEditor* OpenEditor() const { return editor_; }
+    void SetNextStart(const QString& text) { next_ = {text, true}; }
+    TCellEditor* OpenEditor() const { return editor_; }  // null once the editor is closed
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

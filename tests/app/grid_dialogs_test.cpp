@@ -1,0 +1,91 @@
+#include <QCheckBox>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "app/sel_list.h"
+#include "app/visible_dialog.h"
+#include "model/qvmem.h"
+
+class GridDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pickListOpensOnTheCurrentEntry();
+    void pickListJumpsAndSkipsEmptyCells();
+    void dshtDefaultEntryReturnsDef();
+    void visibleDialogTicksAndReturnsTheItems();
+};
+
+namespace {
+
+TQVmem PickDocument() {
+    TQVmem doc;
+    doc.SetDefaults();
+    doc.FirmwareVersionNumber = 141;
+    doc.NsCtcss.Items(0).Tone = 2345;
+    return doc;
+}
+
+QTableWidget* ListOf(QDialog& dialog) { return dialog.findChild<QTableWidget*>("grdList"); }
+
+}  // namespace
+
+void GridDialogsTest::pickListOpensOnTheCurrentEntry() {
+    const TQVmem doc = PickDocument();
+    TfrmSelList dialog(grid::PickKind::Ctcss, doc, "100.0", nullptr);
+    QCOMPARE(dialog.windowTitle(), QString("CTCSS Frequency"));
+    QCOMPARE(dialog.size(), QSize(325, 355));
+    QTableWidget* list = ListOf(dialog);
+    QVERIFY(list);
+    QCOMPARE(list->columnCount(), 3);
+    QCOMPARE(list->rowCount(), 18);
+    QCOMPARE(list->currentRow(), 12);
+    QCOMPARE(list->currentColumn(), 0);
+    QCOMPARE(dialog.Selected(), QString("100.0"));
+    QCOMPARE(list->item(11, 2)->text(), QString("234.5"));  // the non-standard tone continues the last column
+}
+
+void GridDialogsTest::pickListJumpsAndSkipsEmptyCells() {
+    const TQVmem doc = PickDocument();
+    TfrmSelList dialog(grid::PickKind::Ctcss, doc, "67.0", nullptr);
+    QTableWidget* list = ListOf(dialog);
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(dialog.Selected(), QString("234.5"));
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(dialog.Selected(), QString("199.5"));  // first row of the same column
+    list->setCurrentCell(17, 2);  // an empty cell cannot be chosen
+    QCOMPARE(dialog.Selected(), QString("199.5"));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void GridDialogsTest::dshtDefaultEntryReturnsDef() {
+    const TQVmem doc = PickDocument();
+    TfrmSelList dialog(grid::PickKind::Dsht, doc, "Def", nullptr);
+    QCOMPARE(dialog.windowTitle(), QString("DSHT"));
+    QCOMPARE(ListOf(dialog)->item(0, 0)->text(), QString("Def(1.2)"));
+    QCOMPARE(dialog.Selected(), QString("Def"));
+    QCOMPARE(ListOf(dialog)->item(1, 0)->text(), QString("0.4"));
+}
+
+void GridDialogsTest::visibleDialogTicksAndReturnsTheItems() {
+    grid::ItemVisibility shown;
+    shown.SetItem(12, false);
+    TfrmVisible dialog(shown, nullptr);
+    QCOMPARE(dialog.windowTitle(), QString("Visible"));
+    QCOMPARE(dialog.findChildren<QCheckBox*>().size(), 27);
+    QCheckBox* penalty = dialog.findChild<QCheckBox*>("chkItem12");
+    QVERIFY(penalty);
+    QCOMPARE(penalty->text(), QString("Penalty time"));
+    QVERIFY(!penalty->isChecked());
+    QCheckBox* attenuator = dialog.findChild<QCheckBox*>("chkItem15");
+    attenuator->setChecked(false);
+    penalty->setChecked(true);
+    const grid::ItemVisibility ticked = dialog.Ticked();
+    QVERIFY(ticked.Item(12));
+    QVERIFY(!ticked.Item(15));
+    QVERIFY(ticked.Item(14));
+    QVERIFY(ticked.Item(0));
+}
+
+QTEST_MAIN(GridDialogsTest)
+#include "grid_dialogs_test.moc"
