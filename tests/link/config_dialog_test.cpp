@@ -1,0 +1,103 @@
+// The port dialog: preselection, and what OK does with good and bad ports.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "link/config_dialog.h"
+#include "message_box_catcher.h"
+#include "sim/pty.h"
+
+using Entries = std::vector<std::string>;
+Q_DECLARE_METATYPE(Entries)
+
+class ConfigDialogTest : public QObject {
+    Q_OBJECT
+
+    // Runs the dialog, presses OK and returns what it closed with.
+    static int PressOk(TfrmConfig& dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog] { QTest::mouseClick(dialog.btnOK(), Qt::LeftButton); });
+        return dialog.exec();
+    }
+
+private slots:
+    void preselectsTheCurrentPort_data() {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("COM1 among COM1, COM10") << Entries{"COM1", "COM10"} << "COM1" << 0;
+        QTest::newRow("COM1 finds COM10 when alone") << Entries{"COM2", "COM10"} << "COM1" << 1;
+        QTest::newRow("COM10 exactly") << Entries{"COM1", "COM10"} << "COM10" << 1;
+        QTest::newRow("labelled cable") << Entries{"ttyS0", "ttyUSB0   (UCB-33)"} << "ttyUSB0" << 1;
+        QTest::newRow("device path") << Entries{"ttyS0", "ttyUSB1"} << "/dev/ttyUSB1" << 1;
+        QTest::newRow("exact before contained") << Entries{"ttyACM10", "ttyACM1"} << "ttyACM1" << 1;
+        QTest::newRow("absent: first entry") << Entries{"ttyS0", "ttyUSB0"} << "/dev/pts/3" << 0;
+        QTest::newRow("no ports") << Entries{} << "COM1" << -1;
+    }
+
+    void preselectsTheCurrentPort() {
+        QFETCH(Entries, entries);
+        QFETCH(QString, port);
+        QFETCH(int, selected);
+        QCOMPARE(PreselectedEntry(entries, port.toStdString()), selected);
+        TfrmConfig dialog(port.toStdString(), entries);
+        QCOMPARE(dialog.cmbCom()->currentIndex(), selected);
+        QCOMPARE(dialog.cmbCom()->count(), int(entries.size()));
+        QVERIFY(!dialog.cmbCom()->isEditable());
+    }
+
+    void captionsAndAccessKey() {
+        TfrmConfig dialog("COM1", Entries{"COM1"});
+        QCOMPARE(dialog.windowTitle(), QString("Configuration"));
+        bool labelled = false;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            labelled = labelled || (label->text() == "&COM Port" && label->buddy() == dialog.cmbCom());
+        QVERIFY(labelled);
+    }
+
+    void okTakesAnOpenablePortSilently() {
+        SimLine line;
+        QVERIFY2(line.OpenPseudoTerminal(), line.Error().c_str());
+        TfrmConfig dialog("COM1", Entries{"ttyS0", line.Path()});
+        dialog.cmbCom()->setCurrentIndex(1);
+        MessageBoxCatcher boxes;
+        QCOMPARE(PressOk(dialog), int(QDialog::Accepted));
+        QCOMPARE(dialog.Port(), line.Path());
+        QVERIFY(boxes.boxes.empty());
+    }
+
+    void okReportsAPortThatCannotBeOpenedAndTakesItAnyway() {
+        TfrmConfig dialog("ttyS0", Entries{"ttyS0", "ttyQV72none0   (UCB-33)"});
+        dialog.cmbCom()->setCurrentIndex(1);
+        MessageBoxCatcher boxes;
+        QCOMPARE(PressOk(dialog), int(QDialog::Accepted));
+        QCOMPARE(dialog.Port(), std::string("ttyQV72none0"));
+        QCOMPARE(boxes.boxes.size(), size_t(1));
+        const QStringList lines = boxes.boxes[0].text.split('\n');
+        QCOMPARE(lines[0], QString("Problem on COM port"));
+        QCOMPARE(lines.size(), 2);  // and why
+        QVERIFY(!lines[1].isEmpty());
+        QCOMPARE(boxes.boxes[0].title, QString("Error"));
+    }
+
+    void okWithoutPortsKeepsThePort() {
+        TfrmConfig dialog("COM4", Entries{});
+        MessageBoxCatcher boxes;
+        QCOMPARE(PressOk(dialog), int(QDialog::Accepted));
+        QCOMPARE(dialog.Port(), std::string("COM4"));
+        QCOMPARE(boxes.boxes.size(), size_t(1));
+        QVERIFY(boxes.boxes[0].text.startsWith("Problem on COM port\n"));
+    }
+
+    void cancelKeepsThePort() {
+        TfrmConfig dialog("COM4", Entries{"COM1", "COM2"});
+        dialog.cmbCom()->setCurrentIndex(1);
+        QTimer::singleShot(0, &dialog, [&dialog] { QTest::mouseClick(dialog.btnCancel(), Qt::LeftButton); });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(dialog.Port(), std::string("COM4"));
+    }
+};
+
+QTEST_MAIN(ConfigDialogTest)
+#include "config_dialog_test.moc"
