@@ -56,7 +56,8 @@ TChannelGrid::TChannelGrid(TQVmem& doc, TChannels& gridChannels, QWidget* parent
 TChannelGrid::~TChannelGrid() = default;
 
 void TChannelGrid::Refill() {
-    FinishEdit();
+    // The channels were replaced: an edit still open belongs to the old ones.
+    if (TCellEditor* editor = delegate_->OpenEditor()) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
     rows_.Fill();
     model_->AllChanged();
 }

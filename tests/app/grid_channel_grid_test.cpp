@@ -2,10 +2,12 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "app/channel_grid.h"
+#include "app/channel_grid_header.h"
 #include "model/qvmem.h"
 
 namespace {
@@ -50,6 +52,8 @@ private slots:
     void wholeChannelPasteAsksFirst();
     void pickListChoiceSetsTheCell();
     void functionKeysReportDescriptionAndHelp();
+    void groupCaptionsFollowVisibilityAndScrolling();
+    void scrollingCommitsAndRefillDropsAnOpenEdit();
 };
 
 void GridChannelGridTest::isNamedAndShowsTheChannels() {
@@ -250,6 +254,47 @@ void GridChannelGridTest::functionKeysReportDescriptionAndHelp() {
     QTest::keyClick(&f.grid, Qt::Key_F1);
     QCOMPARE(help.count(), 1);
     QCOMPARE(f.grid.CurrentChannel(), 3);
+}
+
+void GridChannelGridTest::groupCaptionsFollowVisibilityAndScrolling() {
+    GridFixture f;
+    f.grid.resize(1000, 400);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    auto* header = static_cast<TChannelGridHeader*>(f.grid.horizontalHeader());
+    const QRect frequency = header->GroupCaptionRect(3);
+    QCOMPARE(frequency.left(), header->sectionViewportPosition(3));
+    QCOMPARE(frequency.width(), 140);  // both frequency columns
+    QCOMPARE(frequency.top(), 3);
+    QVERIFY(header->GroupCaptionRect(27).isEmpty());  // "2 Tone" lies beyond the visible area
+
+    f.grid.SetItemVisible(15, false);
+    QCOMPARE(header->GroupCaptionRect(14).width(), 35);  // "TX" over "Pwr" only
+    f.grid.SetItemVisible(3, false);
+    QVERIFY(header->GroupCaptionRect(3).isEmpty());
+    f.grid.SetItemVisible(3, true);
+
+    f.grid.horizontalScrollBar()->setValue(f.grid.horizontalScrollBar()->maximum());
+    QVERIFY(header->GroupCaptionRect(3).isEmpty());  // scrolled off to the left
+    QVERIFY(!header->GroupCaptionRect(27).isEmpty());
+}
+
+void GridChannelGridTest::scrollingCommitsAndRefillDropsAnOpenEdit() {
+    GridFixture f;
+    f.grid.resize(600, 400);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.grid.SetCurrentCell(1, 34);
+    QTest::keyClicks(&f.grid, "9");
+    f.grid.horizontalScrollBar()->setValue(f.grid.horizontalScrollBar()->maximum());
+    QVERIFY(!f.grid.Editing());
+    QCOMPARE(f.channels.Items(0).CwIdSpeed, 9);
+
+    f.grid.SetCurrentCell(1, 34);
+    QTest::keyClicks(&f.grid, "4");
+    f.channels.Items(0).CwIdSpeed = 20;  // replaced wholesale, as by a load
+    f.grid.Refill();
+    QVERIFY(!f.grid.Editing());
+    QCOMPARE(f.channels.Items(0).CwIdSpeed, 20);
+    QCOMPARE(f.Text(1, 34), QString("20"));
 }
 
 QTEST_MAIN(GridChannelGridTest)
