@@ -1,12 +1,11 @@
 #include "app/sel_list.h"
 
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/grid_dialog_buttons.h"
 #include "model/qvmem.h"
 
 TfrmSelList::TfrmSelList(grid::PickKind kind, const TQVmem& doc, const QString& current, QWidget* parent)
@@ -37,12 +36,7 @@ TfrmSelList::TfrmSelList(grid::PickKind kind, const TQVmem& doc, const QString& 
     grdList_->installEventFilter(this);
     connect(grdList_, &QTableWidget::cellDoubleClicked, this, &TfrmSelList::ChooseIfEntry);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grdList_);

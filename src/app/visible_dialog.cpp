@@ -1,11 +1,11 @@
 #include "app/visible_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "app/grid_dialog_buttons.h"
 
 namespace {
 
@@ -26,12 +26,7 @@ TfrmVisible::TfrmVisible(const grid::ItemVisibility& shown, QWidget* parent) : Q
         boxes_[item] = box;
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
