@@ -6,40 +6,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <atomic>
 #include <memory>
-#include <thread>
 
 #include "link/clone.h"
 #include "link/clone_dialog.h"
 #include "message_box_catcher.h"
-#include "sim/pty.h"
-#include "sim/repeater_sim.h"
+#include "sim_repeater.h"
 
 namespace {
-
-// A simulated repeater served on its own thread for one test.
-class SimRepeater {
-public:
-    SimRepeater(const TMap& image, SimOptions options = {}) {
-        if (!line_.OpenPseudoTerminal()) qFatal("no pseudo-terminal: %s", line_.Error().c_str());
-        sim_ = std::make_unique<RepeaterSim>(line_, image, options);
-        thread_ = std::thread([this] { sim_->Serve(stop_); });
-    }
-    ~SimRepeater() { Stop(); }
-    void Stop() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-    }
-    const std::string& Path() const { return line_.Path(); }
-    const RepeaterSim& Sim() const { return *sim_; }
-
-private:
-    SimLine line_;
-    std::unique_ptr<RepeaterSim> sim_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
 
 struct Radio {
     TQVmem doc;
@@ -80,6 +54,17 @@ class CloneDialogTest : public QObject {
         return job;
     }
 
+    // The one backup kept, when its name starts as it should; empty otherwise.
+    QByteArray OnlyKeptFile(const QString& prefix) {
+        const QStringList kept = FilesIn(backups_->path());
+        if (kept.size() != 1 || !kept[0].startsWith(prefix)) {
+            qWarning() << "backups:" << kept;
+            return {};
+        }
+        QFile file(backups_->filePath(kept[0]));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     std::unique_ptr<QTemporaryDir> backups_;
 
 private slots:
@@ -102,12 +87,7 @@ private slots:
         QCOMPARE(boxes.boxes[0].title, QString("Finish"));
         QCOMPARE(dialog.progressBar()->value(), 33);
 
-        const QStringList kept = FilesIn(backups_->path());
-        QCOMPARE(kept.size(), 1);
-        QVERIFY(kept[0].startsWith("read-"));
-        QFile file(backups_->filePath(kept[0]));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), Bytes(radio.image));
+        QCOMPARE(OnlyKeptFile("read-"), Bytes(radio.image));
     }
 
     void cancelWhileWaitingClosesWithoutMessage_data() {
@@ -174,12 +154,7 @@ private slots:
         QVERIFY(radioNow.Decode(written));
         QVERIFY(written.Channels == doc.Channels);
 
-        const QStringList kept = FilesIn(backups_->path());
-        QCOMPARE(kept.size(), 1);
-        QVERIFY(kept[0].startsWith("before-write-"));
-        QFile file(backups_->filePath(kept[0]));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), Bytes(radio.image));
+        QCOMPARE(OnlyKeptFile("before-write-"), Bytes(radio.image));
     }
 
     void writeStopsWhenTheRadiosDataCannotBeKept() {
