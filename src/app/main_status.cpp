@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTime>
@@ -63,6 +64,7 @@ void TfrmMain::BuildCentral() {
     QFormLayout* link = PanelGroup(panel);
     edtComPort_ = PanelField(link, "COM Port", "edtComPort");
     edtPrinter_ = PanelField(link, "Printer", "edtPrinter");
+    edtPrinter_->setText(QPrinterInfo::defaultPrinterName());  // empty without a printer
     layout->addLayout(panel);
 
     grid_ = new TChannelGrid(session_->Doc, session_->GridChannels, central);

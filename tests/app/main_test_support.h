@@ -5,11 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "../core/app_scripted_prompts.h"
 #include "app/app_paths.h"
 #include "files/app_session.h"
 #include "files/data_file.h"
@@ -31,32 +30,6 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
     });
     poll->start(10);
 }
-
-// Answers the document commands' questions from a script.
-class ScriptedPrompts : public SessionPrompts {
-public:
-    std::deque<SaveAnswer> answers;
-    std::deque<std::string> paths;
-    std::vector<std::string> errors;
-
-    SaveAnswer AskSaveFile() override {
-        if (answers.empty()) return SaveAnswer::Cancel;
-        const SaveAnswer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::string AskOpenPath(const std::string&) override { return NextPath(); }
-    std::string AskSavePath(const std::string&) override { return NextPath(); }
-    void ShowError(const std::string& message) override { errors.push_back(message); }
-
-private:
-    std::string NextPath() {
-        if (paths.empty()) return {};
-        const std::string p = paths.front();
-        paths.pop_front();
-        return p;
-    }
-};
 
 // A program folder of its own: settings, start-up document and data files.
 class ProgramFolder {

@@ -5,42 +5,13 @@
 #include <fstream>
 #include <random>
 
+#include "app_scripted_prompts.h"
 #include "files/app_session.h"
 #include "files/data_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Answers the session's questions from a script and records what it showed.
-class ScriptedPrompts : public SessionPrompts {
-public:
-    std::deque<SaveAnswer> answers;
-    std::deque<std::string> paths;
-    std::vector<std::string> errors;
-    int questions = 0;
-
-    SaveAnswer AskSaveFile() override {
-        ++questions;
-        EXPECT_FALSE(answers.empty()) << "unexpected save question";
-        if (answers.empty()) return SaveAnswer::Cancel;
-        const SaveAnswer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::string AskOpenPath(const std::string&) override { return NextPath(); }
-    std::string AskSavePath(const std::string&) override { return NextPath(); }
-    void ShowError(const std::string& message) override { errors.push_back(message); }
-
-private:
-    std::string NextPath() {
-        EXPECT_FALSE(paths.empty()) << "unexpected file dialog";
-        if (paths.empty()) return "";
-        const std::string p = paths.front();
-        paths.pop_front();
-        return p;
-    }
-};
 
 class SessionTest : public ::testing::Test {
 protected:
@@ -51,6 +22,7 @@ protected:
         fs::create_directories(dir / "NewFile");
     }
     void TearDown() override {
+        EXPECT_EQ(prompts.unscripted, 0) << "a question or dialog the test did not expect";
         std::error_code ec;
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir, ec);
