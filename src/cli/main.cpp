@@ -5,6 +5,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/document_verbs.h"
+#include "cli/radio_verbs.h"
 
 namespace cli {
 
@@ -15,6 +16,9 @@ const Verb* const kVerbs[] = {
     &kEncodeVerb,
     &kInfoVerb,
     &kHexVerb,
+    &kPortsVerb,
+    &kReadVerb,
+    &kWriteVerb,
 };
 
 void PrintHelp() {

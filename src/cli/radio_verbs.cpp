@@ -1,0 +1,176 @@
+// qv72-cli verbs over the radio link: ports, read and write. They run the
+// clone worker blocking, the same exchange the clone dialog drives.
+#include "cli/radio_verbs.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <iostream>
+#include <memory>
+
+#include "files/data_file.h"
+#include "image/map72.h"
+#include "link/clone.h"
+#include "link/port_discovery.h"
+#include "link/radio_thread.h"
+#include "model/narrowband.h"
+#include "model/qvmem.h"
+
+namespace cli {
+namespace {
+
+// The serial port needs a Qt application object while a verb uses it.
+class QtApplication {
+public:
+    QtApplication() {
+        if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc_, argv_);
+    }
+
+private:
+    static inline int argc_ = 1;
+    static inline char name_[] = "qv72-cli";
+    static inline char* argv_[] = {name_, nullptr};
+    std::unique_ptr<QCoreApplication> app_;
+};
+
+// Message texts end their lines with CR LF; a terminal wants LF.
+std::string Lines(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r') out += c;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+// The clone dialog's part on a terminal: progress dots and messages on stderr,
+// questions answered by --yes.
+class TerminalEvents : public TCloneEvents {
+public:
+    explicit TerminalEvents(bool yes) : yes_(yes) {}
+    void ProgressReset() override { EndLine(); }
+    void ProgressStep() override {
+        std::cerr << '.' << std::flush;
+        dots_ = true;
+    }
+    void ProgressMax() override { EndLine(); }
+    void DisableCancel() override {}
+    void ShowMessage(const CloneMessage& m) override {
+        EndLine();
+        std::cerr << (m.caption == "Finish" ? "" : "qv72-cli: ") << Lines(m.text) << '\n';
+        shown_ = true;
+    }
+    bool AskYesNo(const CloneMessage& m) override {
+        EndLine();
+        std::cerr << "qv72-cli: " << m.caption << ": " << Lines(m.text) << "\n-> "
+                  << (yes_ ? "Yes (--yes)" : "No (give --yes to answer Yes)") << '\n';
+        return yes_;
+    }
+    bool Shown() const { return shown_; }
+
+private:
+    void EndLine() {
+        if (dots_) std::cerr << '\n';
+        dots_ = false;
+    }
+    bool yes_;
+    bool dots_ = false;
+    bool shown_ = false;
+};
+
+int RunClone(const std::string& port, const std::string& wait, int mode, TQVmem& doc, TMap72& image,
+             int accessMode, bool yes) {
+    int settle = 10;
+    try {
+        settle = wait.empty() ? 10 : std::stoi(wait);
+    } catch (...) {
+        return Fail("--wait needs a number of milliseconds");
+    }
+    const QtApplication qt;
+    TerminalEvents events(yes);
+    TClone clone(port, settle, events);
+    TthrdRadio worker(clone, mode, doc, image, accessMode);
+    std::cerr << port << ": " << CloneDialogTextFor(mode).message << '\n';
+    const int result = worker.Run();
+    if (result == kLinkCancelled && !events.Shown()) Fail("Cancelled: nothing was written");
+    return result == kLinkOk ? kOk : kFailed;
+}
+
+int AccessModeOf(const std::string& name) {
+    if (name.empty() || name == "user") return 0;
+    if (name == "dealer") return 1;
+    if (name == "factory") return 2;
+    return -1;
+}
+
+// The FCC narrowbanding caution: with --yes the wide channels are narrowed and
+// the write goes ahead; without it nothing is written.
+bool PassNarrowbandCaution(TQVmem& doc, bool yes) {
+    const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    const int phase = NarrowbandPhase(static_cast<int>(today.year()), static_cast<unsigned>(today.month()),
+                                      static_cast<unsigned>(today.day()));
+    const std::vector<int> affected = phase == 0 ? std::vector<int>{} : AffectedChannels(doc);
+    if (affected.empty()) return true;
+    std::cerr << "qv72-cli: " << Lines(phase == 1 ? kNarrowbandAskText : kNarrowbandNarrowedText) << "\nChannels:";
+    for (int ch : affected) std::cerr << ' ' << ch + 1;
+    std::cerr << '\n';
+    if (!yes) {
+        std::cerr << "qv72-cli: nothing written; give --yes to narrow these channels and write\n";
+        return false;
+    }
+    NarrowChannels(doc, affected);
+    std::cerr << "-> narrowed (--yes)\n";
+    return true;
+}
+
+int Ports(const Args& args) {
+    if (!args.empty()) return UsageError(kPortsVerb, "takes no arguments");
+    const QtApplication qt;
+    for (const std::string& entry : EnumSerialPorts()) std::cout << entry << '\n';
+    return kOk;
+}
+
+int Read(const Args& given) {
+    Args args = given;
+    std::string port, out, wait, problem;
+    if (!TakeOption(args, "--port", port, problem) || !TakeOption(args, "-o", out, problem) ||
+        !TakeOption(args, "--wait", wait, problem))
+        return UsageError(kReadVerb, problem);
+    if (!args.empty() || port.empty() || out.empty()) return UsageError(kReadVerb, "expected --port P and -o OUT.Q72");
+
+    TQVmem doc;
+    TMap72 image;
+    if (RunClone(port, wait, kCloneRead, doc, image, 0, false) != kOk) return kFailed;
+    // The radio's memory exactly as read.
+    const auto& bytes = image.Data();
+    if (!WriteFileAtomically(out, std::span<const uint8_t>(bytes.data(), bytes.size())))
+        return Fail("cannot write " + out);
+    return kOk;
+}
+
+int Write(const Args& given) {
+    Args args = given;
+    std::string port, mode, wait, problem;
+    if (!TakeOption(args, "--port", port, problem) || !TakeOption(args, "--mode", mode, problem) ||
+        !TakeOption(args, "--wait", wait, problem))
+        return UsageError(kWriteVerb, problem);
+    const bool yes = TakeSwitch(args, "--yes");
+    const int accessMode = AccessModeOf(mode);
+    if (accessMode < 0) return UsageError(kWriteVerb, "--mode is user, dealer or factory");
+    if (args.size() != 1 || port.empty()) return UsageError(kWriteVerb, "expected --port P and FILE.Q72");
+
+    TQVmem doc;
+    TMap72 image;
+    doc.SetDefaults();
+    const FileResult opened = OpenDataFile(args[0], doc, image);
+    if (!opened) return Fail(Lines(opened.message));
+    if (!PassNarrowbandCaution(doc, yes)) return kFailed;
+    return RunClone(port, wait, kCloneWrite, doc, image, accessMode, yes);
+}
+
+}  // namespace
+
+const Verb kPortsVerb{"ports", "", "list the serial ports, as the configuration dialog does", Ports};
+const Verb kReadVerb{"read", "--port P -o OUT.Q72 [--wait MS]", "read the repeater into a data file", Read};
+const Verb kWriteVerb{"write", "--port P FILE.Q72 [--mode user|dealer|factory] [--yes] [--wait MS]",
+                      "write a data file to the repeater", Write};
+
+}  // namespace cli

@@ -1,0 +1,162 @@
+// qv72-cli's radio verbs as a user runs them: the programs qv72-cli and
+// qv72-sim, talking over a pseudo-terminal.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "files/data_file.h"
+#include "link_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kBin = QV72_BIN_DIR;
+
+void WriteImage(const fs::path& path, const TMap& image) {
+    ASSERT_TRUE(WriteFileAtomically(path.string(), std::span<const uint8_t>(image.Data().data(), kImageSize)));
+}
+
+TMap ReadImage(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TMap image;
+    EXPECT_EQ(bytes.size(), static_cast<size_t>(kImageSize)) << path;
+    std::copy_n(bytes.begin(), std::min<size_t>(bytes.size(), kImageSize), image.Data().begin());
+    return image;
+}
+
+class CliRadio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("qv72-cli-radio-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        StopSim();
+        fs::remove_all(dir_);
+    }
+
+    // Starts qv72-sim on the image with extra options; it saves its image on exit.
+    void StartSim(const TMap& image, std::vector<std::string> options = {}) {
+        WriteImage(dir_ / "radio.Q72", image);
+        std::vector<std::string> args = {kBin + "/qv72-sim", "--image", (dir_ / "radio.Q72").string(), "--save",
+                                         (dir_ / "saved.Q72").string()};
+        args.insert(args.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int out[2];
+        ASSERT_EQ(::pipe(out), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        ASSERT_EQ(::posix_spawn(&sim_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        char c;
+        while (::read(out[0], &c, 1) == 1 && c != '\n') port_ += c;
+        ::close(out[0]);
+        ASSERT_FALSE(port_.empty());
+    }
+
+    // Ends the simulator; its image is then in saved.Q72.
+    void StopSim() {
+        if (sim_ <= 0) return;
+        ::kill(sim_, SIGTERM);
+        int status = 0;
+        ::waitpid(sim_, &status, 0);
+        sim_ = 0;
+    }
+
+    // Runs qv72-cli; returns its exit code, with stdout and stderr in output.
+    int Cli(const std::string& arguments) {
+        output.clear();
+        FILE* p = ::popen((kBin + "/qv72-cli " + arguments + " 2>&1").c_str(), "r");
+        if (!p) return -1;
+        char buffer[512];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, p)) output.append(buffer, n);
+        const int status = ::pclose(p);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    bool Says(const std::string& text) const { return output.find(text) != std::string::npos; }
+
+    fs::path dir_;
+    std::string port_;
+    std::string output;
+    pid_t sim_ = 0;
+};
+
+TEST_F(CliRadio, ReadWritesTheRadiosImage) {
+    const Radio radio = MakeRadio();
+    StartSim(radio.image);
+    const fs::path out = dir_ / "read.Q72";
+    ASSERT_EQ(Cli("read --port " + port_ + " -o " + out.string()), 0) << output;
+    EXPECT_TRUE(ReadImage(out) == radio.image);
+    EXPECT_TRUE(Says("Upload is completed")) << output;
+}
+
+TEST_F(CliRadio, AFailedReadSaysWhyAndWritesNoFile) {
+    StartSim(MakeRadio().image, {"--corrupt-block", "1"});
+    const fs::path out = dir_ / "read.Q72";
+    EXPECT_EQ(Cli("read --port " + port_ + " -o " + out.string()), 1);
+    EXPECT_TRUE(Says("qv72-cli: Checksum error")) << output;
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(CliRadio, APortThatDoesNotOpenIsAProblemOnTheComPort) {
+    const fs::path out = dir_ / "read.Q72";
+    EXPECT_EQ(Cli("read --port " + (dir_ / "ttyNONE").string() + " -o " + out.string()), 1);
+    EXPECT_TRUE(Says("qv72-cli: Problem on COM port\n")) << output;
+    EXPECT_TRUE(Says("unplugged")) << output;
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(CliRadio, AProductMismatchIsWarnedAndNothingWritten) {
+    const Radio radio = MakeRadio(2, 0, 0);
+    StartSim(radio.image);
+    WriteImage(dir_ / "mine.Q72", MakeRadio(1, 0, 0).image);
+    // --yes: past the narrowband caution, which the template's wide channels raise.
+    EXPECT_EQ(Cli("write --port " + port_ + " --yes " + (dir_ / "mine.Q72").string()), 1);
+    EXPECT_TRUE(Says("Upload the programming data from the HLM-7200 before")) << output;
+    StopSim();
+    EXPECT_TRUE(ReadImage(dir_ / "saved.Q72") == radio.image);
+}
+
+TEST_F(CliRadio, TheNarrowbandCautionWritesOnlyWithYesAndNarrowed) {
+    const Radio radio = MakeRadio();
+    StartSim(radio.image);
+    Radio mine = MakeRadio();
+    mine.doc.Destination = 1;  // FCC
+    for (TChannel& ch : mine.doc.Channels) ch.WideNarrow = 0;
+    mine.doc.Channels.Items(4).WideNarrow = 1;
+    mine.doc.Channels.Items(4).RxFrequency = TDecimal{1, 155000, 0, 0};
+    mine.image.Encode(mine.doc);
+    WriteImage(dir_ / "mine.Q72", mine.image);
+
+    EXPECT_EQ(Cli("write --port " + port_ + " " + (dir_ / "mine.Q72").string()), 1);
+    EXPECT_TRUE(Says("FCC Rule Caution!")) << output;
+    EXPECT_TRUE(Says("Channels: 5\n")) << output;
+    EXPECT_TRUE(Says("--yes")) << output;
+
+    ASSERT_EQ(Cli("write --port " + port_ + " --yes " + (dir_ / "mine.Q72").string()), 0) << output;
+    EXPECT_TRUE(Says("Download is completed")) << output;
+    StopSim();
+    TMap72 saved;
+    saved.Assign(ReadImage(dir_ / "saved.Q72"));
+    TQVmem written;
+    saved.Decode(written);
+    EXPECT_EQ(written.Channels.Items(4).WideNarrow, 0);
+    EXPECT_TRUE(written.Channels.Items(4).RxFrequency == mine.doc.Channels.Items(4).RxFrequency);
+}
+
+}  // namespace
