@@ -7,6 +7,7 @@
 
 #include "cli/document_json.h"
 #include "files/data_file.h"
+#include "model/channel_cells.h"
 #include "model/code_tables.h"
 
 namespace cli {
@@ -17,16 +18,6 @@ bool Load(const std::string& path, TQVmem& doc, TMap72& image) {
     const FileResult opened = OpenDataFile(path, doc, image);
     if (!opened) Fail(opened.message);
     return opened.ok;
-}
-
-std::string MegahertzText(const TDecimal& kilohertz) {
-    // "%3.5f" of the megahertz, rounded to the nearest 10 Hz from the exact hertz.
-    const long long hz = kilohertz.ToHertz();
-    const long long tens = (hz >= 0 ? hz + 5 : hz - 5) / 10;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%lld.%05lld", tens < 0 ? "-" : "", std::llabs(tens) / 100000,
-                  std::llabs(tens) % 100000);
-    return buf;
 }
 
 }  // namespace
@@ -78,7 +69,8 @@ int Info(const Args& args) {
         if (!ch.InUse) continue;
         char line[96];
         std::snprintf(line, sizeof line, "  %2d  RX %s MHz  TX %s MHz\n", i + 1,
-                      MegahertzText(ch.RxFrequency).c_str(), MegahertzText(ch.TxFrequency).c_str());
+                      grid::HertzToMegahertzText(ch.RxFrequency.ToHertz()).c_str(),
+                      grid::HertzToMegahertzText(ch.TxFrequency.ToHertz()).c_str());
         std::cout << line;
     }
     return kOk;
