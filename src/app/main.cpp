@@ -3,6 +3,7 @@
 
 #include "app/app_paths.h"
 #include "app/main_window.h"
+#include "app/radio_commands.h"
 #include "app/single_instance.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     options.exitAfterShow = qEnvironmentVariable("QV72_EXIT_AFTER_SHOW") == QStringLiteral("1");
 
     TfrmMain window(std::move(options));
+    InstallRadioCommands(window);
     window.ShowAsStored();
     return QApplication::exec();
 }

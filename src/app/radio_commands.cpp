@@ -1,0 +1,94 @@
+#include "app/radio_commands.h"
+
+#include <QMessageBox>
+
+#include "app/help_contexts.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "files/app_session.h"
+#include "link/clone.h"
+#include "link/clone_dialog.h"
+#include "link/config_dialog.h"
+#include "model/narrowband.h"
+
+namespace {
+
+CloneJob JobFor(int mode, const RadioLink& link) {
+    CloneJob job;
+    job.mode = mode;
+    job.port = link.port;
+    job.radioWait = link.radioWait;
+    job.accessMode = link.accessMode;
+    job.backupFolder = link.backupFolder;
+    return job;
+}
+
+RadioLink LinkOf(TfrmMain& window) {
+    RadioLink link;
+    link.port = window.ComPort().toStdString();
+    link.radioWait = window.RadioWait();
+    link.accessMode = static_cast<int>(window.AccessMode());
+    return link;
+}
+
+}  // namespace
+
+bool ReadFromRadio(TDocumentSession& session, const RadioLink& link, QWidget* parent) {
+    TfrmClone dialog(JobFor(kCloneRead, link), parent);
+    AddHelpKey(&dialog, help::kReadRadio);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    session.Doc = dialog.Document();
+    session.Image.Assign(dialog.Image());
+    session.GridChannels = session.Doc.Channels;
+    session.Modified = false;
+    session.CurrentFileName = kNoFileName;
+    return true;
+}
+
+WriteOutcome WriteToRadio(TDocumentSession& session, const RadioLink& link, int narrowbandPhase, QWidget* parent) {
+    WriteOutcome outcome;
+    const NarrowbandOutcome caution = NarrowbandCaution(session.Doc, narrowbandPhase, [parent](const char* text) {
+        QMessageBox box(QMessageBox::Warning, kNarrowbandCautionTitle, QString(text).replace("\r\n", "\n"),
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        return box.exec() == QMessageBox::Yes;
+    });
+    if (caution.narrowed) {
+        session.Modified = true;
+        session.GridChannels = session.Doc.Channels;
+        outcome.narrowed = true;
+    }
+    if (!caution.write) return outcome;
+
+    TfrmClone dialog(JobFor(kCloneWrite, link), parent);
+    dialog.SetData(session.Doc, session.Image);
+    AddHelpKey(&dialog, help::kWriteRadio);
+    if (dialog.exec() != QDialog::Accepted) return outcome;
+    // The image now carries the channel checksums (and a dealer's radio bytes).
+    session.Doc = dialog.Document();
+    session.Image.Assign(dialog.Image());
+    session.GridChannels = session.Doc.Channels;
+    outcome.written = true;
+    return outcome;
+}
+
+std::string ConfigurePort(const std::string& port, QWidget* parent) {
+    TfrmConfig dialog(port, parent);
+    AddHelpKey(&dialog, help::kFileConfigure);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.Port();
+}
+
+void InstallRadioCommands(TfrmMain& window) {
+    window.SetCommandHandler(Cmd::Configure, [&window] {
+        const std::string port = ConfigurePort(window.ComPort().toStdString(), &window);
+        if (!port.empty()) window.SetComPort(QString::fromStdString(port));
+    });
+    window.SetCommandHandler(Cmd::ReadRadio, [&window] {
+        if (ReadFromRadio(window.Session(), LinkOf(window), &window)) window.FullRefresh();
+    });
+    window.SetCommandHandler(Cmd::WriteRadio, [&window] {
+        const WriteOutcome outcome = WriteToRadio(window.Session(), LinkOf(window), window.NarrowbandPhase(), &window);
+        // Narrowed channels show even when nothing was written.
+        if (outcome.narrowed || outcome.written) window.FullRefresh();
+    });
+}

@@ -1,0 +1,201 @@
+// The main window's radio commands against the simulated repeater on a real
+// pseudo-terminal: what the document, image, grid copy and flags become.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/radio_commands.h"
+#include "files/app_session.h"
+#include "link/config_dialog.h"
+#include "message_box_catcher.h"
+#include "model/narrowband.h"
+#include "sim_repeater.h"
+
+namespace {
+
+// The repeater: an FCC unit with a wide channel 5 at 155 MHz.
+struct Radio {
+    TQVmem doc;
+    TMap72 image;
+};
+Radio MakeRadio() {
+    Radio r;
+    r.doc.SetDefaults();
+    r.doc.SerialNumber = "R7200001";
+    r.doc.Destination = 1;
+    r.doc.Channels.Items(4).WideNarrow = 1;
+    r.doc.Channels.Items(4).RxFrequency = TDecimal{1, 155000, 0, 0};
+    r.image.Encode(r.doc);
+    r.image.Decode(r.doc);
+    return r;
+}
+
+class NoPrompts : public SessionPrompts {
+public:
+    SaveAnswer AskSaveFile() override { return SaveAnswer::No; }
+    std::string AskOpenPath(const std::string&) override { return {}; }
+    std::string AskSavePath(const std::string&) override { return {}; }
+    void ShowError(const std::string&) override {}
+};
+
+QString Box(const char* text) { return QString(text).replace("\r\n", "\n"); }
+
+}  // namespace
+
+class RadioCommandsTest : public QObject {
+    Q_OBJECT
+
+    // A session holding a document of its own, from a file, modified.
+    std::unique_ptr<TDocumentSession> Session() {
+        auto s = std::make_unique<TDocumentSession>(prompts_, SessionPaths{});
+        s->Doc.SetDefaults();
+        s->Doc.SerialNumber = "KEEPME";
+        s->Doc.Channels.Items(2).RxFrequency = TDecimal{1, 440000, 0, 0};
+        s->Image.Encode(s->Doc);
+        s->GridChannels = s->Doc.Channels;
+        s->CurrentFileName = "/somewhere/site.Q72";
+        s->Modified = true;
+        return s;
+    }
+
+    RadioLink Link(const std::string& port) {
+        RadioLink link;
+        link.port = port;
+        link.backupFolder = backups_->path().toStdString();
+        return link;
+    }
+
+    NoPrompts prompts_;
+    std::unique_ptr<QTemporaryDir> backups_;
+
+private slots:
+    void init() { backups_ = std::make_unique<QTemporaryDir>(); }
+
+    void readReplacesTheDocumentOnlyOnSuccess() {
+        auto s = Session();
+        const TQVmem before = s->Doc;
+        const TMap72 imageBefore = s->Image;
+        {
+            MessageBoxCatcher boxes;
+            QVERIFY(!ReadFromRadio(*s, Link(backups_->filePath("no-port").toStdString()), nullptr));
+            QCOMPARE(boxes.boxes.size(), size_t(1));
+        }
+        QVERIFY(s->Doc == before);
+        QVERIFY(s->Image == imageBefore);
+        QCOMPARE(s->CurrentFileName, std::string("/somewhere/site.Q72"));
+        QVERIFY(s->Modified);
+
+        const Radio radio = MakeRadio();
+        SimRepeater sim(radio.image);
+        MessageBoxCatcher boxes;
+        QVERIFY(ReadFromRadio(*s, Link(sim.Path()), nullptr));
+        QCOMPARE(boxes.Texts(), QStringList{"Upload is completed"});
+        QVERIFY(s->Doc == radio.doc);
+        QVERIFY(s->Image == radio.image);
+        QVERIFY(s->GridChannels == radio.doc.Channels);
+        QVERIFY(!s->Modified);
+        QCOMPARE(s->CurrentFileName, std::string(kNoFileName));
+    }
+
+    void writeNarrowsWhenAskedThenWrites() {
+        const Radio radio = MakeRadio();
+        SimRepeater sim(radio.image);
+        auto s = Session();
+        s->Doc = radio.doc;
+        s->Image.Assign(radio.image);
+        s->GridChannels = s->Doc.Channels;
+        s->Modified = false;
+        MessageBoxCatcher boxes(true);
+
+        const WriteOutcome out = WriteToRadio(*s, Link(sim.Path()), 1, nullptr);
+        sim.Stop();
+        QVERIFY(out.narrowed);
+        QVERIFY(out.written);
+        QCOMPARE(boxes.boxes.size(), size_t(2));
+        QCOMPARE(boxes.boxes[0].title, QString("Download"));
+        QCOMPARE(boxes.boxes[0].text, Box(kNarrowbandAskText));
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Warning);
+        QVERIFY(boxes.boxes[0].yesNo);
+        QCOMPARE(boxes.boxes[1].text, QString("Download is completed"));
+
+        QCOMPARE(s->Doc.Channels.Items(4).WideNarrow, 0);
+        QCOMPARE(s->GridChannels.Items(4).WideNarrow, 0);
+        QVERIFY(s->Modified);
+        TQVmem onRadio;
+        TMap72 radioNow;
+        radioNow.Assign(sim.Sim().Image());
+        QVERIFY(radioNow.Decode(onRadio));
+        QCOMPARE(onRadio.Channels.Items(4).WideNarrow, 0);
+        QVERIFY(s->Image == radioNow);  // the window keeps the image it sent
+    }
+
+    void writeRefusedAfterNarrowingKeepsTheNarrowChannels() {
+        const Radio radio = MakeRadio();
+        SimRepeater sim(radio.image);
+        auto s = Session();
+        s->Doc = radio.doc;
+        s->GridChannels = s->Doc.Channels;
+        s->Modified = false;
+        const TMap72 imageBefore = s->Image;
+        MessageBoxCatcher boxes(false);
+
+        const WriteOutcome out = WriteToRadio(*s, Link(sim.Path()), 2, nullptr);
+        sim.Stop();
+        QVERIFY(out.narrowed);
+        QVERIFY(!out.written);
+        QCOMPARE(boxes.Texts(), QStringList{Box(kNarrowbandNarrowedText)});
+        QCOMPARE(s->Doc.Channels.Items(4).WideNarrow, 0);
+        QCOMPARE(s->GridChannels.Items(4).WideNarrow, 0);
+        QVERIFY(s->Modified);
+        QVERIFY(s->Image == imageBefore);
+        QCOMPARE(sim.Sim().Record().readsServed, 0);
+        QVERIFY(sim.Sim().Record().written.empty());
+    }
+
+    void mainWindowCommandsUseThePortChosenAndTheRadio() {
+        QTemporaryDir program;
+        QDir(program.path()).mkpath("NewFile");
+        TMainOptions options;
+        options.folders = {program.path() + "/", program.path() + "/"};
+        options.today = QDate(2026, 6, 1);
+        options.prompts = &prompts_;
+        TfrmMain window(std::move(options));
+        for (Cmd id : {Cmd::Configure, Cmd::ReadRadio, Cmd::WriteRadio}) QVERIFY(!window.Action(id)->isEnabled());
+        InstallRadioCommands(window);
+        for (Cmd id : {Cmd::Configure, Cmd::ReadRadio, Cmd::WriteRadio}) QVERIFY(window.Action(id)->isEnabled());
+
+        const Radio radio = MakeRadio();
+        SimRepeater sim(radio.image);
+        // File > Configure: the simulator's line is chosen; its test open succeeds.
+        QTimer::singleShot(50, &window, [&sim] {
+            auto* dialog = qobject_cast<TfrmConfig*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->cmbCom()->addItem(QString::fromStdString(sim.Path()));
+            dialog->cmbCom()->setCurrentIndex(dialog->cmbCom()->count() - 1);
+            dialog->btnOK()->click();
+        });
+        window.Action(Cmd::Configure)->trigger();
+        QCOMPARE(window.ComPort(), QString::fromStdString(sim.Path()));
+        QCOMPARE(window.findChild<QLineEdit*>("edtComPort")->text(), QString::fromStdString(sim.Path()));
+
+        qputenv("XDG_DATA_HOME", backups_->path().toUtf8());
+        MessageBoxCatcher boxes;
+        window.Action(Cmd::ReadRadio)->trigger();
+        QCOMPARE(boxes.Texts(), QStringList{"Upload is completed"});
+        QVERIFY(window.Document() == radio.doc);
+        QVERIFY(!window.Modified());
+        QVERIFY(window.windowTitle().startsWith("<none> - "));
+        QVERIFY(window.findChild<QLineEdit*>("edtSerialNo")->text().contains("R7200001"));
+        QVERIFY(QDir(backups_->filePath("QV72/backups")).entryList(QDir::Files).first().startsWith("read-"));
+    }
+};
+
+QTEST_MAIN(RadioCommandsTest)
+#include "radio_commands_test.moc"
