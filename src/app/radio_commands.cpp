@@ -31,15 +31,20 @@ RadioLink LinkOf(TfrmMain& window) {
     return link;
 }
 
+// The session takes what the clone dialog ended with.
+void TakeFromDialog(TDocumentSession& session, const TfrmClone& dialog) {
+    session.Doc = dialog.Document();
+    session.Image.Assign(dialog.Image());
+    session.GridChannels = session.Doc.Channels;
+}
+
 }  // namespace
 
 bool ReadFromRadio(TDocumentSession& session, const RadioLink& link, QWidget* parent) {
     TfrmClone dialog(JobFor(kCloneRead, link), parent);
     AddHelpKey(&dialog, help::kReadRadio);
     if (dialog.exec() != QDialog::Accepted) return false;
-    session.Doc = dialog.Document();
-    session.Image.Assign(dialog.Image());
-    session.GridChannels = session.Doc.Channels;
+    TakeFromDialog(session, dialog);
     session.Modified = false;
     session.CurrentFileName = kNoFileName;
     return true;
@@ -64,9 +69,7 @@ WriteOutcome WriteToRadio(TDocumentSession& session, const RadioLink& link, int 
     AddHelpKey(&dialog, help::kWriteRadio);
     if (dialog.exec() != QDialog::Accepted) return outcome;
     // The image now carries the channel checksums (and a dealer's radio bytes).
-    session.Doc = dialog.Document();
-    session.Image.Assign(dialog.Image());
-    session.GridChannels = session.Doc.Channels;
+    TakeFromDialog(session, dialog);
     outcome.written = true;
     return outcome;
 }

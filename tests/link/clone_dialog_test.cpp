@@ -15,19 +15,8 @@
 
 namespace {
 
-struct Radio {
-    TQVmem doc;
-    TMap72 image;
-};
-
-Radio MakeRadio() {
-    Radio r;
-    r.doc.SetDefaults();
-    r.doc.SerialNumber = "R7200001";
-    r.doc.Channels.Items(0).RxFrequency = TDecimal{1, 146520, 0, 0};
-    r.image.Encode(r.doc);
-    r.image.Decode(r.doc);
-    return r;
+SimRadio MakeRadio() {
+    return MakeSimRadio([](TQVmem& doc) { doc.Channels.Items(0).RxFrequency = TDecimal{1, 146520, 0, 0}; });
 }
 
 // Cancels a transfer that hangs, so a fault fails the test instead of stalling it.
@@ -71,7 +60,7 @@ private slots:
     void init() { backups_ = std::make_unique<QTemporaryDir>(); }
 
     void readHandsOverDocumentAndImageAndKeepsThem() {
-        const Radio radio = MakeRadio();
+        const SimRadio radio = MakeRadio();
         SimRepeater sim(radio.image);
         TfrmClone dialog(Job(kCloneRead, sim.Path()));
         QCOMPARE(dialog.windowTitle(), QString("Upload Function"));
@@ -129,7 +118,7 @@ private slots:
     }
 
     void writeKeepsTheRadiosDataThenWrites() {
-        const Radio radio = MakeRadio();
+        const SimRadio radio = MakeRadio();
         SimRepeater sim(radio.image);
         TQVmem doc = radio.doc;
         doc.Channels.Items(3).RxFrequency = TDecimal{1, 147500, 0, 0};
@@ -158,7 +147,7 @@ private slots:
     }
 
     void writeStopsWhenTheRadiosDataCannotBeKept() {
-        const Radio radio = MakeRadio();
+        const SimRadio radio = MakeRadio();
         SimRepeater sim(radio.image);
         QFile blocker(backups_->filePath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));

@@ -3,9 +3,12 @@
 // for the widget tests of the radio commands.
 #include <QtGlobal>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
+#include "image/map72.h"
+#include "model/qvmem.h"
 #include "sim/pty.h"
 #include "sim/repeater_sim.h"
 
@@ -33,3 +36,20 @@ private:
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
+
+// A repeater's document and the image it holds, made through the layout so the
+// image decodes back to exactly the document.
+struct SimRadio {
+    TQVmem doc;
+    TMap72 image;
+};
+
+inline SimRadio MakeSimRadio(const std::function<void(TQVmem&)>& adjust = {}) {
+    SimRadio r;
+    r.doc.SetDefaults();
+    r.doc.SerialNumber = "R7200001";
+    if (adjust) adjust(r.doc);
+    r.image.Encode(r.doc);
+    r.image.Decode(r.doc);
+    return r;
+}

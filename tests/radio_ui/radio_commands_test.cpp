@@ -21,20 +21,12 @@
 namespace {
 
 // The repeater: an FCC unit with a wide channel 5 at 155 MHz.
-struct Radio {
-    TQVmem doc;
-    TMap72 image;
-};
-Radio MakeRadio() {
-    Radio r;
-    r.doc.SetDefaults();
-    r.doc.SerialNumber = "R7200001";
-    r.doc.Destination = 1;
-    r.doc.Channels.Items(4).WideNarrow = 1;
-    r.doc.Channels.Items(4).RxFrequency = TDecimal{1, 155000, 0, 0};
-    r.image.Encode(r.doc);
-    r.image.Decode(r.doc);
-    return r;
+SimRadio MakeRadio() {
+    return MakeSimRadio([](TQVmem& doc) {
+        doc.Destination = 1;
+        doc.Channels.Items(4).WideNarrow = 1;
+        doc.Channels.Items(4).RxFrequency = TDecimal{1, 155000, 0, 0};
+    });
 }
 
 class NoPrompts : public SessionPrompts {
@@ -92,7 +84,7 @@ private slots:
         QCOMPARE(s->CurrentFileName, std::string("/somewhere/site.Q72"));
         QVERIFY(s->Modified);
 
-        const Radio radio = MakeRadio();
+        const SimRadio radio = MakeRadio();
         SimRepeater sim(radio.image);
         MessageBoxCatcher boxes;
         QVERIFY(ReadFromRadio(*s, Link(sim.Path()), nullptr));
@@ -105,7 +97,7 @@ private slots:
     }
 
     void writeNarrowsWhenAskedThenWrites() {
-        const Radio radio = MakeRadio();
+        const SimRadio radio = MakeRadio();
         SimRepeater sim(radio.image);
         auto s = Session();
         s->Doc = radio.doc;
@@ -137,7 +129,7 @@ private slots:
     }
 
     void writeRefusedAfterNarrowingKeepsTheNarrowChannels() {
-        const Radio radio = MakeRadio();
+        const SimRadio radio = MakeRadio();
         SimRepeater sim(radio.image);
         auto s = Session();
         s->Doc = radio.doc;
@@ -171,7 +163,7 @@ private slots:
         InstallRadioCommands(window);
         for (Cmd id : {Cmd::Configure, Cmd::ReadRadio, Cmd::WriteRadio}) QVERIFY(window.Action(id)->isEnabled());
 
-        const Radio radio = MakeRadio();
+        const SimRadio radio = MakeRadio();
         SimRepeater sim(radio.image);
         // File > Configure: the simulator's line is chosen; its test open succeeds.
         QTimer::singleShot(50, &window, [&sim] {
