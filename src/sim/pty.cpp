@@ -1,10 +1,12 @@
 #include "sim/pty.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -54,4 +56,17 @@ void SimLine::HangUp() {
     if (fd_ >= 0) ::close(fd_);
     if (peer_ >= 0) ::close(peer_);
     fd_ = peer_ = -1;
+}
+
+std::vector<uint8_t> ReadArriving(int fd, size_t count, int timeoutMs) {
+    std::vector<uint8_t> got;
+    while (got.size() < count) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0) break;
+        uint8_t buffer[1024];
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, count - got.size()));
+        if (n <= 0) break;
+        got.insert(got.end(), buffer, buffer + n);
+    }
+    return got;
 }

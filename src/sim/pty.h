@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The repeater's end of a serial line: a pseudo-terminal the simulator makes,
 // or a serial device it is given. Both ends raw, 9600 baud, 8N2.
@@ -27,3 +29,6 @@ private:
     std::string path_;
     std::string error_;
 };
+
+// Reads up to count bytes from fd, waiting at most timeoutMs for each arrival.
+std::vector<uint8_t> ReadArriving(int fd, size_t count, int timeoutMs);

@@ -1,7 +1,6 @@
 // The serial transport on a pseudo-terminal whose far end the test holds.
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <thread>
@@ -11,20 +10,6 @@
 #include "sim/pty.h"
 
 namespace {
-
-// Reads what the port sent, up to count bytes, waiting at most a second for each.
-std::vector<uint8_t> FarEndRead(int fd, size_t count) {
-    std::vector<uint8_t> got;
-    while (got.size() < count) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 1000) <= 0) break;
-        uint8_t buffer[1024];
-        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, count - got.size()));
-        if (n <= 0) break;
-        got.insert(got.end(), buffer, buffer + n);
-    }
-    return got;
-}
 
 class RsDrv : public ::testing::Test {
 protected:
@@ -81,7 +66,7 @@ TEST_F(RsDrv, WritesMoreThanOneQueueFullWhole) {
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 13);
     // The far end reads while the port writes, as a line would.
     std::vector<uint8_t> received;
-    std::thread reader([&] { received = FarEndRead(line.Fd(), data.size()); });
+    std::thread reader([&] { received = ReadArriving(line.Fd(), data.size(), 1000); });
     EXPECT_EQ(port.Write(data.data(), static_cast<int>(data.size())), 0) << port.LastError();
     reader.join();
     EXPECT_EQ(received, data);
@@ -102,7 +87,7 @@ TEST_F(RsDrv, TheLastBytesWrittenSurviveClose) {
     const uint8_t endMark = 0x2F;
     ASSERT_EQ(port.Write(&endMark, 1), 0);
     port.Close();
-    EXPECT_EQ(FarEndRead(line.Fd(), 1), std::vector<uint8_t>{0x2F});
+    EXPECT_EQ(ReadArriving(line.Fd(), 1, 1000), std::vector<uint8_t>{0x2F});
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // would, so its answers to good and bad blocks are seen directly.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -42,16 +41,7 @@ protected:
     // Sends bytes and returns what comes back: their echo and any answer.
     Bytes Exchange(const Bytes& sent, size_t expected) {
         EXPECT_EQ(::write(fd_, sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
-        Bytes got;
-        while (got.size() < expected) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 1000) <= 0) break;
-            uint8_t buffer[512];
-            const ssize_t n = ::read(fd_, buffer, std::min(sizeof buffer, expected - got.size()));
-            if (n <= 0) break;
-            got.insert(got.end(), buffer, buffer + n);
-        }
-        return got;
+        return ReadArriving(fd_, expected, 1000);
     }
 
     static Bytes Block(uint8_t header, uint8_t fill, bool goodChecksum) {
