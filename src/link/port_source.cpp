@@ -5,6 +5,7 @@
 #include "link/port_discovery.h"
 
 #ifdef Q_OS_WIN
+#include <QMap>
 #include <QSettings>
 #endif
 
