@@ -1,6 +1,5 @@
 // Turns a failed QSerialPort open into the reason a user can act on.
 #include <QSerialPort>
-#include <QSerialPortInfo>
 
 #include "link/open_failure.h"
 
@@ -10,10 +9,14 @@
 #include <unistd.h>
 #endif
 
-std::string DiagnoseOpenFailure(const QSerialPort& port) {
+std::string DiagnoseOpenFailure(const QSerialPort& port, const std::string& name) {
     OpenFailure f;
-    const QString location = QSerialPortInfo(port.portName()).systemLocation();
-    f.device = location.isEmpty() ? port.portName().toStdString() : location.toStdString();
+#ifdef Q_OS_WIN
+    f.device = name;
+#else
+    // A name without a path is a device in /dev.
+    f.device = name.find('/') == std::string::npos ? "/dev/" + name : name;
+#endif
     f.systemText = port.errorString().toStdString();
     switch (port.error()) {
     case QSerialPort::DeviceNotFoundError: f.kind = OpenFailure::Kind::Missing; break;

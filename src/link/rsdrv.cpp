@@ -62,7 +62,7 @@ void DrainOutput(QSerialPort& port) {
 
 }  // namespace
 
-std::string DiagnoseOpenFailure(const QSerialPort& port);  // open_diagnosis.cpp
+std::string DiagnoseOpenFailure(const QSerialPort& port, const std::string& name);  // open_diagnosis.cpp
 
 TCRsDrv::TCRsDrv() = default;
 
@@ -100,7 +100,7 @@ int TCRsDrv::Open(const std::string& port) {
     port_->setPortName(QString::fromStdString(port));
     if (!port_->open(QIODevice::ReadWrite)) {
         lastError_ = "Port Open Error";
-        systemReason_ = DiagnoseOpenFailure(*port_);
+        systemReason_ = DiagnoseOpenFailure(*port_, port);
         return 1;
     }
     port_->setReadBufferSize(0);

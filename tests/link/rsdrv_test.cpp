@@ -82,6 +82,14 @@ TEST_F(RsDrv, ALostLineFailsTheQueueQuery) {
     EXPECT_EQ(port.LastError(), "ClearCommError");
 }
 
+TEST_F(RsDrv, APortAnotherProgramHoldsIsReportedBusy) {
+    ASSERT_EQ(port.Open(line.Path()), 0) << port.LastError();
+    TCRsDrv second;
+    EXPECT_EQ(second.Open(line.Path()), 1);
+    EXPECT_EQ(second.LastError(), "Port Open Error");
+    EXPECT_NE(second.SystemReason().find("another program"), std::string::npos) << second.SystemReason();
+}
+
 TEST_F(RsDrv, TheLastBytesWrittenSurviveClose) {
     ASSERT_EQ(port.Open(line.Path()), 0) << port.LastError();
     const uint8_t endMark = 0x2F;
