@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "files/data_file.h"
+#include "files/radio_backups.h"
 #include "image/map72.h"
 #include "link/clone.h"
 #include "link/port_discovery.h"
@@ -87,9 +88,17 @@ int RunClone(const std::string& port, const std::string& wait, int mode, TQVmem&
     const QtApplication qt;
     TerminalEvents events(yes);
     TClone clone(port, settle, events);
+    // Nothing in the repeater is ever lost: what it held is kept before a write is sent.
+    clone.KeepRadioImage = [](const TMap& radioImage) {
+        return KeepRadioBackup(BackupKind::BeforeWrite, radioImage.Data());
+    };
     TthrdRadio worker(clone, mode, doc, image, accessMode);
     std::cerr << port << ": " << CloneDialogTextFor(mode).message << '\n';
     const int result = worker.Run();
+    if (result == kLinkOk && mode == kCloneRead) {
+        if (const std::string problem = KeepRadioBackup(BackupKind::Read, image.Data()); !problem.empty())
+            std::cerr << "qv72-cli: " << Lines(problem) << '\n';
+    }
     if (result == kLinkCancelled && !events.Shown()) Fail("Cancelled: nothing was written");
     return result == kLinkOk ? kOk : kFailed;
 }

@@ -38,6 +38,8 @@ protected:
         dir_ = fs::temp_directory_path() / ("qv72-cli-radio-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
+        // Backups of the repeater go below the test's own folder.
+        ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     }
     void TearDown() override {
         StopSim();
@@ -90,6 +92,16 @@ protected:
 
     bool Says(const std::string& text) const { return output.find(text) != std::string::npos; }
 
+    // The backups kept of the repeater whose names start with prefix.
+    std::vector<fs::path> Backups(const std::string& prefix) const {
+        std::vector<fs::path> found;
+        const fs::path folder = dir_ / "data" / "QV72" / "backups";
+        if (!fs::exists(folder)) return found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+        return found;
+    }
+
     fs::path dir_;
     std::string port_;
     std::string output;
@@ -103,6 +115,9 @@ TEST_F(CliRadio, ReadWritesTheRadiosImage) {
     ASSERT_EQ(Cli("read --port " + port_ + " -o " + out.string()), 0) << output;
     EXPECT_TRUE(ReadImage(out) == radio.image);
     EXPECT_TRUE(Says("Upload is completed")) << output;
+    const auto kept = Backups("read-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(ReadImage(kept[0]) == radio.image);
 }
 
 TEST_F(CliRadio, AFailedReadSaysWhyAndWritesNoFile) {
@@ -150,6 +165,9 @@ TEST_F(CliRadio, TheNarrowbandCautionWritesOnlyWithYesAndNarrowed) {
 
     ASSERT_EQ(Cli("write --port " + port_ + " --yes " + (dir_ / "mine.Q72").string()), 0) << output;
     EXPECT_TRUE(Says("Download is completed")) << output;
+    const auto kept = Backups("before-write-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(ReadImage(kept[0]) == radio.image);  // what the repeater held before
     StopSim();
     TMap72 saved;
     saved.Assign(ReadImage(dir_ / "saved.Q72"));
