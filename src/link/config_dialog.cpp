@@ -48,6 +48,12 @@ TfrmConfig::TfrmConfig(std::string port, std::vector<std::string> entries, QWidg
     cmbCom_ = new QComboBox(this);
     cmbCom_->setEditable(false);
     cmbCom_->setMinimumWidth(200);
+    // A port the system does not list (the simulator's pseudo-terminal, a cable
+    // unplugged for now) stays in the list, so OK keeps it.
+    const std::string current = DeviceName(Trimmed(port_));
+    const int found = PreselectedEntry(entries, port_);
+    if (!current.empty() && (found < 0 || entries[found].find(current) == std::string::npos))
+        entries.push_back(current);
     for (const std::string& entry : entries) cmbCom_->addItem(QString::fromStdString(entry));
     cmbCom_->setCurrentIndex(PreselectedEntry(entries, port_));
 

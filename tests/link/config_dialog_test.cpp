@@ -26,24 +26,30 @@ private slots:
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<QString>("port");
         QTest::addColumn<int>("selected");
-        QTest::newRow("COM1 among COM1, COM10") << Entries{"COM1", "COM10"} << "COM1" << 0;
-        QTest::newRow("COM1 finds COM10 when alone") << Entries{"COM2", "COM10"} << "COM1" << 1;
-        QTest::newRow("COM10 exactly") << Entries{"COM1", "COM10"} << "COM10" << 1;
-        QTest::newRow("labelled cable") << Entries{"ttyS0", "ttyUSB0   (UCB-33)"} << "ttyUSB0" << 1;
-        QTest::newRow("device path") << Entries{"ttyS0", "ttyUSB1"} << "/dev/ttyUSB1" << 1;
-        QTest::newRow("exact before contained") << Entries{"ttyACM10", "ttyACM1"} << "ttyACM1" << 1;
-        QTest::newRow("absent: first entry") << Entries{"ttyS0", "ttyUSB0"} << "/dev/pts/3" << 0;
-        QTest::newRow("no ports") << Entries{} << "COM1" << -1;
+        QTest::addColumn<int>("shownSelected");
+        QTest::addColumn<QString>("shownLast");
+        QTest::newRow("COM1 among COM1, COM10") << Entries{"COM1", "COM10"} << "COM1" << 0 << 0 << "COM10";
+        QTest::newRow("COM1 finds COM10 when alone") << Entries{"COM2", "COM10"} << "COM1" << 1 << 1 << "COM10";
+        QTest::newRow("COM10 exactly") << Entries{"COM1", "COM10"} << "COM10" << 1 << 1 << "COM10";
+        QTest::newRow("labelled cable") << Entries{"ttyS0", "ttyUSB0   (UCB-33)"} << "ttyUSB0" << 1 << 1
+                                        << "ttyUSB0   (UCB-33)";
+        QTest::newRow("device path") << Entries{"ttyS0", "ttyUSB1"} << "/dev/ttyUSB1" << 1 << 1 << "ttyUSB1";
+        QTest::newRow("exact before contained") << Entries{"ttyACM10", "ttyACM1"} << "ttyACM1" << 1 << 1 << "ttyACM1";
+        // A port the system does not list is added to the list and stays chosen.
+        QTest::newRow("absent: added") << Entries{"ttyS0", "ttyUSB0"} << "/dev/pts/3" << 0 << 2 << "/dev/pts/3";
+        QTest::newRow("no ports") << Entries{} << "COM1" << -1 << 0 << "COM1";
     }
 
     void preselectsTheCurrentPort() {
         QFETCH(Entries, entries);
         QFETCH(QString, port);
         QFETCH(int, selected);
+        QFETCH(int, shownSelected);
+        QFETCH(QString, shownLast);
         QCOMPARE(PreselectedEntry(entries, port.toStdString()), selected);
         TfrmConfig dialog(port.toStdString(), entries);
-        QCOMPARE(dialog.cmbCom()->currentIndex(), selected);
-        QCOMPARE(dialog.cmbCom()->count(), int(entries.size()));
+        QCOMPARE(dialog.cmbCom()->currentIndex(), shownSelected);
+        QCOMPARE(dialog.cmbCom()->itemText(dialog.cmbCom()->count() - 1), shownLast);
         QVERIFY(!dialog.cmbCom()->isEditable());
     }
 
@@ -88,6 +94,14 @@ private slots:
         QCOMPARE(dialog.Port(), std::string("COM4"));
         QCOMPARE(boxes.boxes.size(), size_t(1));
         QVERIFY(boxes.boxes[0].text.startsWith("Problem on COM port\n"));
+    }
+
+    void okWithoutAnyPortSaysSo() {
+        TfrmConfig dialog("", Entries{});
+        MessageBoxCatcher boxes;
+        QCOMPARE(PressOk(dialog), int(QDialog::Accepted));
+        QCOMPARE(boxes.boxes.size(), size_t(1));
+        QCOMPARE(boxes.boxes[0].text, QString("Problem on COM port\nNo serial port was found."));
     }
 
     void cancelKeepsThePort() {
