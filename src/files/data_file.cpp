@@ -31,10 +31,11 @@ std::string ShortFileName(const std::string& path) {
     const fs::path p(path);
     std::string base = p.stem().string();
     if (base.size() > 8) {
-        // A lead byte of a double-byte character must not be cut from its trail byte.
-        const auto eighth = static_cast<unsigned char>(base[7]);
-        const bool leadByte = eighth >= 0x80 && (eighth & 0xC0) == 0xC0;
-        base.resize(leadByte ? 7 : 8);
+        // A multi-byte character is never cut: step back to the start of one that
+        // would lose its trailing bytes.
+        std::size_t cut = 8;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
+        base.resize(cut);
     }
     return base + p.extension().string();
 }

@@ -18,8 +18,8 @@ inline constexpr const char* kFileFormatMessage = "The file cannot be opened.\r\
 // ".RPT" or ".rpt" (not mixed case): the file came from the older radio-data tool.
 bool IsRadioDataExtension(const std::string& path);
 
-// The stored name of a saved document: base name cut to 8 characters (7 when the
-// 8th starts a double-byte character), then the extension.
+// The stored name of a saved document: base name cut to 8 bytes (fewer when the cut
+// would split a multi-byte character), then the extension.
 std::string ShortFileName(const std::string& path);
 
 // Reads the file's first 4104 bytes and decodes them. The document and image

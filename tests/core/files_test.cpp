@@ -117,7 +117,11 @@ TEST_F(DataFileTest, FailedWriteKeepsThePreviousFile) {
 TEST(DataFileNames, ShortNameAndRadioDataExtension) {
     EXPECT_EQ(ShortFileName("/a/b/TwelveLetter.Q72"), "TwelveLe.Q72");
     EXPECT_EQ(ShortFileName("/a/b/short.Q72"), "short.Q72");
-    EXPECT_EQ(ShortFileName("abcdefg\xE3\x81\x82.Q72"), "abcdefg.Q72");  // a multi-byte character is not split
+    // A multi-byte character is never split, whichever of its bytes the 8th is.
+    EXPECT_EQ(ShortFileName("abcdefg\xE3\x81\x82.Q72"), "abcdefg.Q72");
+    EXPECT_EQ(ShortFileName("abcdef\xE3\x81\x82.Q72"), "abcdef.Q72");
+    EXPECT_EQ(ShortFileName("abcde\xF0\x9F\x98\x80xyz.Q72"), "abcde.Q72");
+    EXPECT_EQ(ShortFileName("abcdef\xC3\xA9xyz.Q72"), "abcdef\xC3\xA9.Q72");
     EXPECT_TRUE(IsRadioDataExtension("x/y.RPT"));
     EXPECT_TRUE(IsRadioDataExtension("y.rpt"));
     EXPECT_FALSE(IsRadioDataExtension("y.Rpt"));
