@@ -1,5 +1,7 @@
 #include "cli/document_json.h"
 
+#include <utility>
+
 #include "image/layout.h"
 
 namespace {
@@ -19,9 +21,9 @@ struct Reader {
     void Fail(const std::string& path, const std::string& expected) {
         if (error.empty()) error = "key \"" + path + "\" must be " + expected;
     }
-    bool Int(const Json& v, const std::string& path, int& out) {
-        if (!v.is_number_integer() || v.get<long long>() < INT32_MIN || v.get<long long>() > UINT32_MAX) {
-            Fail(path, "an integer");
+    bool Int(const Json& v, const std::string& path, int& out, long long low = INT32_MIN, long long high = UINT32_MAX) {
+        if (!v.is_number_integer() || v.get<long long>() < low || v.get<long long>() > high) {
+            Fail(path, "an integer from " + std::to_string(low) + " to " + std::to_string(high));
             return false;
         }
         out = static_cast<int>(static_cast<uint32_t>(v.get<long long>()));
@@ -43,6 +45,29 @@ struct Reader {
         return true;
     }
 };
+
+// The integers a row's bits hold: any other value would come back changed from the image.
+// Values of 32-bit fields appear in the form as signed or unsigned numbers alike.
+template <typename Record>
+std::pair<long long, long long> RowLimits(const FieldRow<Record>& row) {
+    const TMapRange& r = row.range;
+    const int bits = (r.ByteLength() - 1) * 8 + r.StartBit + 1 - r.EndBit;
+    switch (row.codec) {
+        case Codec::Bits: return {0, 1};
+        case Codec::ToneKind: return {0, 2};
+        case Codec::SignedArray: return {-(1LL << (bits - 1)), (1LL << (bits - 1)) - 1};
+        default:
+            if (bits >= 32) return {INT32_MIN, UINT32_MAX};
+            return {0, (1LL << bits) - 1};
+    }
+}
+
+// A frequency the image's 32-bit hertz hold exactly.
+bool FitsHertz(const TDecimal& d) {
+    long long below = 1;  // the fraction digits below one hertz must be zero
+    for (int i = 3; i < d.FracDigits; ++i) below *= 10;
+    return d.Sign > 0 && d.FracPart % below == 0 && d.ToHertz() <= UINT32_MAX;
+}
 
 template <typename Record>
 void RowsToJson(const Record& source, std::span<const FieldRow<Record>> rows, Json& out) {
@@ -75,18 +100,20 @@ void RowsFromJson(const Json& in, std::span<const FieldRow<Record>> rows, Record
         const Json* v = reader.Key(in, row.name, prefix);
         if (!v) return;
         const std::string path = prefix + row.name;
+        const auto [low, high] = RowLimits(row);
         if (row.decimal) {
             std::string text;
-            if (reader.Text(*v, path, text) && !TDecimal::FromText(text, *row.decimal(record)))
-                reader.Fail(path, "a decimal number of kilohertz");
+            if (reader.Text(*v, path, text) &&
+                (!TDecimal::FromText(text, *row.decimal(record)) || !FitsHertz(*row.decimal(record))))
+                reader.Fail(path, "a decimal number of kilohertz in whole hertz, from 0 to 4294967.295");
         } else if (row.count == 1) {
             if (row.text) reader.Text(*v, path, *row.text(record, 0));
-            else reader.Int(*v, path, *row.ints(record, 0));
+            else reader.Int(*v, path, *row.ints(record, 0), low, high);
         } else if (reader.ArrayOf(*v, path, row.count)) {
             for (int i = 0; i < row.count; ++i) {
                 const std::string item = path + "[" + std::to_string(i) + "]";
                 if (row.text) reader.Text((*v)[i], item, *row.text(record, i));
-                else reader.Int((*v)[i], item, *row.ints(record, i));
+                else reader.Int((*v)[i], item, *row.ints(record, i), low, high);
             }
         }
         if (!reader.error.empty()) return;

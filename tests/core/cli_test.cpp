@@ -107,6 +107,15 @@ TEST_F(CliTest, BadInputIsNamedAndNothingIsWritten) {
         {"channel key", [](auto& j) { j["Channels"][3].erase("CwId"); }, "missing key \"Channels[3].CwId\""},
         {"frequency", [](auto& j) { j["Channels"][0]["RxFrequency"] = "146,5"; },
          "key \"Channels[0].RxFrequency\" must be a decimal number of kilohertz"},
+        // Values the image cannot hold would come back changed: they are refused, not cut.
+        {"byte too big", [](auto& j) { j["PfKeyShort"][0] = 256; }, "key \"PfKeyShort[0]\" must be an integer from 0 to 255"},
+        {"7-bit code", [](auto& j) { j["Channels"][1]["DecodeToneCode"] = 128; }, "Channels[1].DecodeToneCode\" must be"},
+        {"tone kind", [](auto& j) { j["Channels"][1]["EncodeToneKind"] = 3; }, "Channels[1].EncodeToneKind\" must be"},
+        {"signed byte", [](auto& j) { j["CompTable1"][0] = 128; }, "key \"CompTable1[0]\" must be an integer from -128 to 127"},
+        {"negative", [](auto& j) { j["BaseTot"] = -1; }, "key \"BaseTot\" must be an integer from 0 to 65535"},
+        {"below a hertz", [](auto& j) { j["Channels"][0]["TxFrequency"] = "146012.5001"; }, "Channels[0].TxFrequency\" must be"},
+        {"negative frequency", [](auto& j) { j["Channels"][0]["TxFrequency"] = "-0.5"; }, "Channels[0].TxFrequency\" must be"},
+        {"above 32 bits", [](auto& j) { j["Channels"][0]["RxFrequency"] = "4294967.296"; }, "Channels[0].RxFrequency\" must be"},
     };
     for (const auto& c : cases) {
         auto spoiled = json;
