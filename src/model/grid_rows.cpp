@@ -179,7 +179,9 @@ bool GridRows::PasteText(int index, int col, const std::string& pasted) {
     if (col == 29) {
         if (text == "P") return SetCell(index, col, text);
         if (!AllDigits(text)) return false;
-        const bool small = text.size() <= 3 && ParseInt(text, found) && found <= 255;
+        // Leading zeros still make a small number ("0120" is 120).
+        const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
+        const bool small = digits.size() <= 3 && ParseInt(digits, found) && found <= 255;
         return SetCell(index, col, small ? std::to_string(found) : "255");
     }
     if (col == 43) {
