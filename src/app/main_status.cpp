@@ -69,8 +69,9 @@ void TfrmMain::BuildCentral() {
 
     grid_ = new TChannelGrid(session_->Doc, session_->GridChannels, central);
     layout->addWidget(grid_, 1);
-    // F2 puts the column's description into the hint panel; F1 asks for its topic.
-    connect(grid_, &TChannelGrid::HintChanged, this, [this](const QString& hint) { SetHint(hint); });
+    // F2 puts the column's description into the hint panel (it is no hint: the
+    // help subject stays); F1 asks for its topic.
+    connect(grid_, &TChannelGrid::HintChanged, this, [this](const QString& text) { panels_[0]->setText(text); });
     connect(grid_, &TChannelGrid::HelpRequested, this, [](int context) { ShowHelpContext(context); });
     setCentralWidget(central);
 }
@@ -140,7 +141,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
 bool TfrmMain::HandleKey(QEvent* e) {
     auto* key = static_cast<QKeyEvent*>(e);
     if (e->type() == QEvent::KeyRelease) {
-        if (!key->isAutoRepeat()) SetHint({});
+        // Only the panel returns to its default text; the hint, and with it the
+        // tool button F1 answers for, stays until the mouse moves on.
+        if (!key->isAutoRepeat()) panels_[0]->setText(QString::fromLatin1(kDefaultHint));
         return false;
     }
     switch (key->key()) {

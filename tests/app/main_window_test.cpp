@@ -262,6 +262,9 @@ void MainWindowTest::toolButtonHintMakesTheHelpSubject() {
     QStatusTipEvent tip(QStringLiteral("Open an existing document"));
     QApplication::sendEvent(w.get(), &tip);
     QCOMPARE(w->HintText(), QStringLiteral("Open an existing document"));
+    // A key released resets the panel but not the help subject.
+    QTest::keyClick(w.get(), Qt::Key_Shift);
+    QCOMPARE(w->HintText(), QString::fromLatin1(kDefaultHint));
     QTest::keyClick(w.get(), Qt::Key_F1);
     QVERIFY(HelpWindowIfOpen());
     QCOMPARE(HelpWindowIfOpen()->Browser()->source().fileName(), QStringLiteral("file_open.html"));
