@@ -7,21 +7,39 @@
 #ifdef Q_OS_WIN
 #include <QMap>
 #include <QSettings>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #endif
 
 namespace {
 
 #ifdef Q_OS_WIN
 // SERIALCOMM maps each device ("\Device\USBSER000") to its port name (COM4).
+// Its value names hold backslashes, which QSettings takes for key separators
+// (it can neither list nor read such values), so the key is read directly.
 QMap<QString, QString> DevicesByPort() {
     QMap<QString, QString> devices;
-    QSettings map("HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM", QSettings::NativeFormat);
-    for (const QString& key : map.allKeys()) {
-        // QSettings reads backslashes in value names as separators.
-        QString device = key;
-        device.replace('/', '\\');
-        devices[map.value(key).toString()] = device;
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return devices;
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[256];
+        wchar_t data[256];
+        DWORD nameLength = 256;
+        DWORD dataBytes = sizeof data;
+        DWORD type = 0;
+        const LONG status = ::RegEnumValueW(key, index, name, &nameLength, nullptr, &type,
+                                            reinterpret_cast<BYTE*>(data), &dataBytes);
+        if (status == ERROR_NO_MORE_ITEMS) break;
+        // A value that cannot be read is passed over.
+        if (status != ERROR_SUCCESS || type != REG_SZ) continue;
+        QString port = QString::fromWCharArray(data, static_cast<int>(dataBytes / sizeof(wchar_t)));
+        while (port.endsWith(QChar(0))) port.chop(1);
+        devices[port] = QString::fromWCharArray(name, static_cast<int>(nameLength));
     }
+    ::RegCloseKey(key);
     return devices;
 }
 
