@@ -3,7 +3,7 @@
 #include "cli/radio_verbs.h"
 
 #include <QCoreApplication>
-#include <chrono>
+#include <QDate>
 #include <iostream>
 #include <memory>
 
@@ -113,9 +113,9 @@ int AccessModeOf(const std::string& name) {
 // The FCC narrowbanding caution: with --yes the wide channels are narrowed and
 // the write goes ahead; without it nothing is written.
 bool PassNarrowbandCaution(TQVmem& doc, bool yes) {
-    const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    const int phase = NarrowbandPhase(static_cast<int>(today.year()), static_cast<unsigned>(today.month()),
-                                      static_cast<unsigned>(today.day()));
+    // Today's local date, as the window takes it.
+    const QDate today = QDate::currentDate();
+    const int phase = NarrowbandPhase(today.year(), today.month(), today.day());
     const std::vector<int> affected = phase == 0 ? std::vector<int>{} : AffectedChannels(doc);
     if (affected.empty()) return true;
     std::cerr << "qv72-cli: " << Lines(phase == 1 ? kNarrowbandAskText : kNarrowbandNarrowedText) << "\nChannels:";

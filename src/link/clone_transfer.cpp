@@ -30,7 +30,7 @@ const CloneMessage kChangeProductQuestion{
 int TClone::Upload(TQVmem& doc, TMap72& image) {
     int result = Connect(CMD_READ);
     if (result == kLinkOk) result = RecvImage(image);
-    if (result == kLinkOk) {
+    if (result == kLinkOk && !Cancel) {
         // Decoded aside, so a rejected image leaves the document as it was.
         TQVmem read;
         if (!image.Decode(read)) {
