@@ -11,6 +11,7 @@
 #include <random>
 
 #include "files/data_file.h"
+#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -24,13 +25,6 @@ struct CliRun {
 // Runs qv72-cli with the arguments; stderr goes to err.txt in the fixture's folder.
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("qv72_cli_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     CliRun Cli(const std::string& args) {
         const std::string command = std::string(QV72_BIN_DIR) + "/qv72-cli " + args + " 2>" + Path("err.txt");
         FILE* pipe = ::popen(command.c_str(), "r");
@@ -48,7 +42,8 @@ protected:
     }
     static void Spit(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-    fs::path folder;
+    ScratchFolder scratch{"cli"};
+    const fs::path& folder = scratch.Path();
 };
 
 TEST_F(CliTest, DecodeThenEncodeOnTheSameBaseGivesTheSameFile) {

@@ -11,6 +11,7 @@
 
 #include "files/data_file.h"
 #include "files/text_rules.h"
+#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,13 +20,9 @@ namespace {
 class DataFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("qv72_files_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
         current.SetDefaults();
         current.SerialNumber = "KEEPME";
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     std::string WriteBytes(const std::string& name, std::size_t size, uint8_t fill = 0) {
         const fs::path p = folder / name;
@@ -37,7 +34,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    fs::path folder;
+    ScratchFolder scratch{"files"};
+    const fs::path& folder = scratch.Path();
     TQVmem current;
     TMap72 image;
 };

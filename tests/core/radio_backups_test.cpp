@@ -9,6 +9,8 @@
 #include <set>
 #include <vector>
 
+#include "scratch_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,20 +51,13 @@ TEST(RadioBackups, FileNamesCarryKindAndLocalTime) {
 
 class BackupFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("qv72-backups-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     static std::vector<uint8_t> Bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path root;
+    ScratchFolder scratch{"backups"};
+    const fs::path& root = scratch.Path();
     std::vector<uint8_t> image = std::vector<uint8_t>(4104, 0x5A);
 };
 

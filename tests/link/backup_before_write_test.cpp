@@ -6,6 +6,7 @@
 
 #include "files/radio_backups.h"
 #include "link_fixture.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -13,17 +14,6 @@ namespace fs = std::filesystem;
 
 class BackupBeforeWrite : public SimLink {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("qv72-link-backups-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-    }
-    void TearDown() override {
-        SimLink::TearDown();
-        fs::remove_all(folder);
-    }
-
     int Write(const std::string& backupFolder) {
         TClone clone(Path(), 10, events);
         clone.KeepRadioImage = [&](const TMap& radioImage) {
@@ -34,7 +24,8 @@ protected:
         return worker.Run();
     }
 
-    fs::path folder;
+    ScratchFolder scratch{"link-backups"};
+    const fs::path& folder = scratch.Path();
     Radio radio = MakeRadio();
     TQVmem doc = radio.doc;
     TMap72 image = radio.image;

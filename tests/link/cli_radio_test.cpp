@@ -13,6 +13,7 @@
 
 #include "files/data_file.h"
 #include "link_fixture.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -35,16 +36,10 @@ TMap ReadImage(const fs::path& path) {
 class CliRadio : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("qv72-cli-radio-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
         // Backups of the repeater go below the test's own folder.
         ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     }
-    void TearDown() override {
-        StopSim();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { StopSim(); }
 
     // Starts qv72-sim on the image with extra options; it saves its image on exit.
     void StartSim(const TMap& image, std::vector<std::string> options = {}) {
@@ -102,7 +97,8 @@ protected:
         return found;
     }
 
-    fs::path dir_;
+    ScratchFolder scratch_{"cli-radio"};
+    const fs::path& dir_ = scratch_.Path();
     std::string port_;
     std::string output;
     pid_t sim_ = 0;
