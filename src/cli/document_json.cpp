@@ -50,8 +50,7 @@ struct Reader {
 // Values of 32-bit fields appear in the form as signed or unsigned numbers alike.
 template <typename Record>
 std::pair<long long, long long> RowLimits(const FieldRow<Record>& row) {
-    const TMapRange& r = row.range;
-    const int bits = (r.ByteLength() - 1) * 8 + r.StartBit + 1 - r.EndBit;
+    const int bits = row.range.BitLength();
     switch (row.codec) {
         case Codec::Bits: return {0, 1};
         case Codec::ToneKind: return {0, 2};

@@ -14,6 +14,7 @@ struct TMapRange {
     uint16_t EndBit;
 
     int ByteLength() const { return EndAddr - StartAddr + 1; }
+    int BitLength() const { return (ByteLength() - 1) * 8 + StartBit + 1 - EndBit; }
     // The same field moved by a number of bytes (records of a list, array elements).
     TMapRange Offset(int bytes) const {
         return {static_cast<uint16_t>(StartAddr + bytes), StartBit,

@@ -228,7 +228,6 @@ public:
     }
 
 private:
-    int Bits(const TMapRange& r) { return (r.ByteLength() - 1) * 8 + r.StartBit + 1 - r.EndBit; }
     long long Below(long long limit) { return std::uniform_int_distribution<long long>(0, limit - 1)(random_); }
     std::string Printable(int max, const std::string& alphabet) {
         std::string s(1 + Below(max), ' ');
@@ -243,7 +242,7 @@ private:
             for (int i = 0; i < row.count; ++i) {
                 switch (row.codec) {
                     case Codec::Unsigned:
-                    case Codec::Array: *row.ints(record, i) = static_cast<int>(Below(1LL << Bits(row.range))); break;
+                    case Codec::Array: *row.ints(record, i) = static_cast<int>(Below(1LL << row.range.BitLength())); break;
                     case Codec::SignedArray: *row.ints(record, i) = static_cast<int>(Below(256)) - 128; break;
                     case Codec::Bits: *row.ints(record, i) = static_cast<int>(Below(2)); break;
                     case Codec::ToneKind: *row.ints(record, i) = static_cast<int>(Below(3)); break;
