@@ -1,7 +1,5 @@
 #include "model/grid_columns.h"
 
-#include <algorithm>
-
 namespace grid {
 
 namespace {
@@ -118,11 +116,9 @@ Align ColumnAlign(int col) {
 }
 
 bool EndsItem(int col) {
-    if (col < kFirstDataColumn || col > kLastColumn) return false;
-    switch (col) {
-        case 4: case 6: case 13: case 15: case 17: case 20: return false;
-        default: return !(col >= 32 && col <= 41) && !(col >= 43 && col <= 45);
-    }
+    for (int item = 0; item < kItemCount; ++item)
+        if (Item(item).columns.back() == col) return true;
+    return false;
 }
 
 int ColumnHelpContext(int col) { return 2000 + col; }
@@ -139,12 +135,7 @@ void ItemVisibility::SetItem(int item, bool visible) {
 
 bool ItemVisibility::ColumnVisible(int col) const {
     if (col < kFirstDataColumn || col > kLastColumn) return false;
-    bool visible = false;
-    for (int item = 0; item < kItemCount; ++item) {
-        const auto& cols = grid::Item(item).columns;
-        if (std::find(cols.begin(), cols.end(), col) != cols.end()) visible = flags_[item];
-    }
-    return visible;
+    return flags_[Column(col).item];
 }
 
 int ItemVisibility::ColumnWidth(int col) const { return ColumnVisible(col) ? Column(col).width : -1; }

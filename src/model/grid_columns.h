@@ -1,7 +1,5 @@
 #pragma once
 #include <array>
-#include <span>
-#include <string>
 #include <vector>
 
 // The channel grid's layout as data: one row per grid column (ColumnTable) and
@@ -36,7 +34,7 @@ struct ColumnInfo {
     int width;                // default width in pixels
     EditKind kind;
     int number;               // value list of a kCycle column, maximum input length of a typed one
-    int item;                 // owning item (column 21 also belongs to item 15, which wins)
+    int item;                 // the item whose tick shows it (column 21, also in item 14, follows item 15)
     const char* description;  // shown on F2
 };
 
@@ -67,7 +65,7 @@ public:
     ItemVisibility() { flags_.fill(true); }
     bool Item(int item) const;
     void SetItem(int item, bool visible);
-    // A column shared by two items follows the item applied last (column 21: "TX Attenuator").
+    // A column follows its owning item, so column 21 follows "TX Attenuator", not "Power".
     bool ColumnVisible(int col) const;
     // The default width when shown, -1 when hidden.
     int ColumnWidth(int col) const;

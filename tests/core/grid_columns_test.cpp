@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/grid_columns.h"
 
 namespace {
@@ -13,6 +15,18 @@ TEST(GridColumns, EveryDataColumnBelongsToAnItemThatShowsIt) {
         EXPECT_EQ(all.ColumnWidth(col), grid::Column(col).width) << col;
     }
     EXPECT_FALSE(all.ColumnVisible(0));  // the fixed blank column is no channel field
+}
+
+// Visibility reads a column's owner from the column table, captions and borders
+// read the item table: both must tell the same story.
+TEST(GridColumns, ColumnTableAndItemTableAgree) {
+    for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
+        const auto& owned = grid::Item(grid::Column(col).item).columns;
+        EXPECT_NE(std::find(owned.begin(), owned.end(), col), owned.end()) << col;
+    }
+    for (int item = 0; item < grid::kItemCount; ++item)
+        for (int col : grid::Item(item).columns)
+            if (col != 21) EXPECT_EQ(grid::Column(col).item, item) << col;  // 21 is shared by items 14 and 15
 }
 
 struct SharedColumnCase { bool power, attenuator; bool col20, col21; };
