@@ -164,14 +164,15 @@ void WriteCell(int col, const std::string& text, const ChannelRow& row, const TQ
 
 }  // namespace
 
+std::string ChannelNumberText(int number) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%2d", number);
+    return buf;
+}
+
 std::string CellText(const TChannel& ch, int number, int col, const TQVmem& doc) {
     switch (col) {
-        case 1: {
-            if (!ch.InUse) return kNotInUseText;
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "%2d", number);
-            return buf;
-        }
+        case 1: return ch.InUse ? ChannelNumberText(number) : kNotInUseText;
         case 4: return HertzToMegahertzText(ch.RxFrequency.ToHertz());
         case 5: return HertzToMegahertzText(ch.TxFrequency.ToHertz());
         case 6: return ToneCell(doc, ch.DecodeToneKind, ch.DecodeToneCode);

@@ -33,6 +33,8 @@ struct ChannelRow {
     bool InUse() const { return cells[1] != kNotInUseText; }
 };
 
+// The number cell of a channel in use: right-aligned in two places (" 7", "12").
+std::string ChannelNumberText(int number);
 // The text of one cell for a channel (number is 1-32).
 std::string CellText(const TChannel& channel, int number, int col, const TQVmem& doc);
 // Rewrites every cell of the row and updates its stores from what is shown.

@@ -1,7 +1,6 @@
 #include "model/grid_rows.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "files/text_rules.h"
 #include "model/code_tables.h"
@@ -99,9 +98,7 @@ CellAction GridRows::EditAction(int index, int col) {
 CellAction GridRows::DoubleClick(int index, int col) {
     if (col == 1) {
         if (index == 0) return {};  // channel 1 is always in use
-        char number[16];
-        std::snprintf(number, sizeof number, "%2d", index + 1);
-        return Changed(SetCell(index, col, InUse(index) ? kNotInUseText : std::string(number)));
+        return Changed(SetCell(index, col, InUse(index) ? kNotInUseText : ChannelNumberText(index + 1)));
     }
     if (!InUse(index)) return {};
     return EditAction(index, col);
