@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "files/data_file.h"
+#include "files/text_rules.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ std::string TrimBlanks(const std::string& text) {
     while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
     while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
     return text.substr(first, last - first);
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
 }
 
 }  // namespace
@@ -71,12 +66,12 @@ void TIniData::LoadText(const std::string& text) {
         if (body.empty() || eq == std::string::npos) continue;
         const std::size_t secondEq = body.find('=', eq + 1);
         const std::string value = body.substr(eq + 1, secondEq == std::string::npos ? std::string::npos : secondEq - eq - 1);
-        pairs_.push_back({Upper(TrimBlanks(body.substr(0, eq))), TrimBlanks(value), static_cast<int>(lines_.size()) - 1});
+        pairs_.push_back({UpperCase(TrimBlanks(body.substr(0, eq))), TrimBlanks(value), static_cast<int>(lines_.size()) - 1});
     }
 }
 
 TIniData::Pair* TIniData::Find(const std::string& key) {
-    const std::string wanted = Upper(key);
+    const std::string wanted = UpperCase(key);
     for (Pair& p : pairs_)
         if (p.key == wanted) return &p;
     return nullptr;
@@ -104,7 +99,7 @@ void TIniData::WriteString(const std::string& key, const std::string& value) {
         p->value = value;
         return;
     }
-    pairs_.push_back({Upper(key), value, -1});
+    pairs_.push_back({UpperCase(key), value, -1});
 }
 
 std::string TIniData::Text() const {

@@ -50,6 +50,11 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+std::string UpperCase(std::string text) {
+    for (char& c : text) c = Upper(c);
+    return text;
+}
+
 std::string DigitsOnly(const std::string& text) {
     std::string out;
     for (char c : Trim(text))

@@ -32,3 +32,6 @@ std::string TimeText(const std::string& text);
 std::string CwText(const std::string& text);
 
 std::string Trim(const std::string& text);
+
+// ASCII letters upper-cased, every other byte as it was.
+std::string UpperCase(std::string text);

@@ -2,20 +2,12 @@
 
 #include <cctype>
 
-namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-}  // namespace
+#include "files/text_rules.h"
 
 StartArguments ParseStartArguments(const std::vector<std::string>& parameters) {
     StartArguments result;
     if (parameters.empty()) return result;
-    const std::string first = Upper(parameters.front());
+    const std::string first = UpperCase(parameters.front());
     if (first == "-D" || first == "/D") result.mode = TAccessMode::Dealer;
     if (first == "-F" || first == "/F") result.mode = TAccessMode::Factory;
     if (first.find("Q72") != std::string::npos) result.fileName = parameters.front();

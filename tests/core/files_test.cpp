@@ -144,6 +144,7 @@ TEST(KeyFilters, AcceptRejectAndChange) {
 
 TEST(TextRules, Normalisers) {
     EXPECT_EQ(DigitsOnly(" 1a2 3 "), "123");
+    EXPECT_EQ(UpperCase("com_Port1 \xE9z"), "COM_PORT1 \xE9Z");
 
     std::string out;
     EXPECT_TRUE(DecimalText(" 146,0125 ", out));
