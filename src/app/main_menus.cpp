@@ -92,7 +92,7 @@ void TfrmMain::BuildMenus() {
     items->setObjectName(QStringLiteral("miItems"));
     items->addAction(Action(Cmd::Visible));
     items->addSeparator();
-    for (int item = 1; item < kGridItemCount; ++item) {
+    for (int item = 1; item < grid::kItemCount; ++item) {
         const QString name = QString::fromUtf8(grid::Item(item).menuCaption);
         auto* a = items->addAction(name);
         a->setObjectName(QStringLiteral("miItem%1").arg(item));
@@ -242,6 +242,6 @@ void TfrmMain::ShowVisibleDialog() {
     connect(&dialog, &TfrmVisible::HelpRequested, this, [](int context) { ShowHelpContext(context); });
     if (dialog.exec() != QDialog::Accepted) return;
     grid_->SetVisibility(dialog.Ticked());
-    for (int item = 1; item < kGridItemCount; ++item)
+    for (int item = 1; item < grid::kItemCount; ++item)
         itemActions_[static_cast<std::size_t>(item)]->setChecked(grid_->ItemVisible(item));
 }

@@ -53,7 +53,7 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
     session_->StartUp(startFile);
 
     FullRefresh();
-    for (int item = 1; item < kGridItemCount; ++item) grid_->SetItemVisible(item, settings_.items[item] == 1);
+    for (int item = 1; item < grid::kItemCount; ++item) grid_->SetItemVisible(item, settings_.items[item] == 1);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -71,7 +71,7 @@ void TfrmMain::ApplySettings() {
     session_->Recent.Load(settings_.recentFiles);
     RebuildRecentMenu();
     // Only 1 shows an item; any other value hides it.
-    for (int item = 1; item < kGridItemCount; ++item) itemActions_[item]->setChecked(settings_.items[item] == 1);
+    for (int item = 1; item < grid::kItemCount; ++item) itemActions_[item]->setChecked(settings_.items[item] == 1);
 }
 
 void TfrmMain::WriteSettings() {
@@ -79,7 +79,7 @@ void TfrmMain::WriteSettings() {
     if (normal) settings_.placement = {x(), y(), width(), height(), settings_.placement.maximised};
     settings_.currentFolder = session_->CurrentFolder;
     settings_.recentFiles = session_->Recent.Entries();
-    for (int item = 0; item < kGridItemCount; ++item) settings_.items[item] = grid_->ItemVisible(item) ? 1 : 0;
+    for (int item = 0; item < grid::kItemCount; ++item) settings_.items[item] = grid_->ItemVisible(item) ? 1 : 0;
     WriteAppSettings(ini_, settings_, normal);
     const QString path = options_.folders.SettingsFile();
     if (!ini_.Save(path.toStdString())) std::fprintf(stderr, "qv72: cannot write the settings file %s\n", qPrintable(path));

@@ -114,8 +114,8 @@ private:
 
     std::array<QAction*, kCommandCount> actions_{};
     std::array<std::function<void()>, kCommandCount> handlers_{};
-    std::array<QAction*, 4> recentActions_{};
-    std::array<QAction*, kGridItemCount> itemActions_{};  // index 0 unused: the channel number has no entry
+    std::array<QAction*, TRecentFiles::kMaxEntries> recentActions_{};
+    std::array<QAction*, grid::kItemCount> itemActions_{};  // index 0 unused: the channel number has no entry
     QMenu* dealerMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QAction* helpSubject_ = nullptr;  // tool button whose hint is showing

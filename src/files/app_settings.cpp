@@ -6,7 +6,7 @@
 namespace {
 
 std::string ItemKey(int n) { return "ITEM" + std::to_string(n); }
-std::string FileKey(int n) { return "FILE" + std::to_string(n); }
+std::string FileKey(std::size_t n) { return "FILE" + std::to_string(n); }
 
 }  // namespace
 
@@ -21,11 +21,11 @@ TAppSettings ReadAppSettings(const TIniData& ini, const std::string& appFolder) 
     s.radioWait = ini.ReadInteger("H67WAIT", 10);
     s.currentFolder = ini.ReadString("CURFOLD", appFolder);
     s.previewPage = ini.ReadInteger("PAGE", 0);
-    for (int n = 1; n <= 4; ++n) {
+    for (std::size_t n = 1; n <= TRecentFiles::kMaxEntries; ++n) {
         const std::string path = ini.ReadString(FileKey(n), "");
         if (!path.empty()) s.recentFiles.push_back(path);
     }
-    for (int n = 2; n <= kGridItemCount; ++n) s.items[static_cast<std::size_t>(n - 1)] = ini.ReadInteger(ItemKey(n), 1);
+    for (int n = 2; n <= grid::kItemCount; ++n) s.items[static_cast<std::size_t>(n - 1)] = ini.ReadInteger(ItemKey(n), 1);
     s.passwordHash = ini.ReadString(kPasswordHashKey, kDefaultPasswordHash);
     return s;
 }
@@ -40,9 +40,7 @@ void WriteAppSettings(TIniData& ini, const TAppSettings& s, bool normalWindowSta
         ini.WriteInteger("FRMW", s.placement.width);
         ini.WriteInteger("FRMH", s.placement.height);
     }
-    for (int n = 1; n <= kGridItemCount; ++n) ini.WriteInteger(ItemKey(n), s.items[static_cast<std::size_t>(n - 1)]);
-    for (int n = 1; n <= 4; ++n) {
-        const std::size_t i = static_cast<std::size_t>(n - 1);
-        ini.WriteString(FileKey(n), i < s.recentFiles.size() ? s.recentFiles[i] : "");
-    }
+    for (int n = 1; n <= grid::kItemCount; ++n) ini.WriteInteger(ItemKey(n), s.items[static_cast<std::size_t>(n - 1)]);
+    for (std::size_t n = 1; n <= TRecentFiles::kMaxEntries; ++n)
+        ini.WriteString(FileKey(n), n <= s.recentFiles.size() ? s.recentFiles[n - 1] : "");
 }

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "files/recent_files.h"
 #include "model/app_placement.h"
+#include "model/grid_columns.h"
 
 class TIniData;
 
@@ -14,8 +16,6 @@ inline constexpr const char* kPasswordHashKey = "FACTPASS";
 inline constexpr const char* kDefaultPasswordHash =
     "310e31cc1c0c944c:b3e60ef693677a44286b7cc61a964fb8188f2f2330d1cf138695f07886251bd5";
 
-inline constexpr int kGridItemCount = 28;  // ITEM1 (channel number) .. ITEM28
-
 // Everything the main window keeps in its settings file.
 struct TAppSettings {
     StoredPlacement placement;
@@ -24,7 +24,7 @@ struct TAppSettings {
     std::string currentFolder;
     int previewPage = 0;
     std::vector<std::string> recentFiles;  // FILE1..FILE4, empty ones left out
-    std::array<int, kGridItemCount> items;  // ITEM1..ITEM28
+    std::array<int, grid::kItemCount> items;  // ITEM1 (the channel number) .. ITEM28
     std::string passwordHash = kDefaultPasswordHash;
 
     TAppSettings() { items.fill(1); }
