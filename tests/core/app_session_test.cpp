@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "app_scripted_prompts.h"
 #include "files/app_session.h"
 #include "files/data_file.h"
+#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -15,18 +14,8 @@ namespace {
 
 class SessionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // Unique per run: several builds may run these tests at once.
-        dir = fs::temp_directory_path() / ("qv72_session_" + std::to_string(std::random_device()()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "NewFile");
-    }
-    void TearDown() override {
-        EXPECT_EQ(prompts.unscripted, 0) << "a question or dialog the test did not expect";
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
+    void SetUp() override { fs::create_directories(dir / "NewFile"); }
+    void TearDown() override { EXPECT_EQ(prompts.unscripted, 0) << "a question or dialog the test did not expect"; }
     // A data file whose document carries a recognisable serial number.
     std::string DataFile(const std::string& name, const std::string& serial, int band = 3, int destination = 1) {
         TQVmem doc;
@@ -41,7 +30,8 @@ protected:
     }
     TDocumentSession Session() { return TDocumentSession(prompts, {(dir / "NewFile").string(), (dir / "default.Q72").string()}); }
 
-    fs::path dir;
+    const ScratchFolder scratch{"session"};
+    const fs::path& dir = scratch.Path();
     ScriptedPrompts prompts;
 };
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "files/app_settings.h"
 #include "files/ini_data.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -37,8 +36,9 @@ TEST(IniData, RewritesPairsInPlaceAndKeepsOtherLines) {
 }
 
 TEST(IniData, NewFileListsPairsInCreationOrder) {
+    const ScratchFolder scratch("settings");
     TIniData ini;
-    ASSERT_TRUE(ini.Load((std::filesystem::temp_directory_path() / "qv72_no_such_settings.ini").string()));
+    ASSERT_TRUE(ini.Load((scratch / "QV72_Win.ini").string()));
     ini.WriteInteger("b", 2);
     ini.WriteString("A", "x");
     ini.WriteInteger("B", 3);
@@ -64,8 +64,8 @@ TEST(IniData, UnreadableIntegersAndEmptyTextsTakeTheirDefaults) {
 }
 
 TEST(IniData, SavesAtomicallyAndReadsBack) {
-    const auto path = std::filesystem::temp_directory_path() / ("qv72_settings_" + std::to_string(std::random_device()()) + ".ini");
-    std::filesystem::remove(path);
+    const ScratchFolder scratch("settings");
+    const auto path = scratch / "QV72_Win.ini";
     {
         std::ofstream out(path);
         out << "; kept\nFRMX = 10 ; left\n";
@@ -78,7 +78,6 @@ TEST(IniData, SavesAtomicallyAndReadsBack) {
     ASSERT_TRUE(again.Load(path.string()));
     EXPECT_EQ(again.ReadInteger("FRMX", -1), 20);
     EXPECT_EQ(again.Text(), "; kept\nFRMX=20;left\n");
-    std::filesystem::remove(path);
 }
 
 TEST(AppSettings, MissingKeysTakeTheirDefaults) {
