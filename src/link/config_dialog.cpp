@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "files/text_rules.h"
 #include "link/clone.h"
 #include "link/clone_dialog.h"
 #include "link/port_discovery.h"
@@ -21,17 +22,11 @@ std::string DeviceName(const std::string& port) {
     return plainDevice ? port.substr(dev.size()) : port;
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 int PreselectedEntry(const std::vector<std::string>& entries, const std::string& port) {
     if (entries.empty()) return -1;
-    const std::string name = DeviceName(Trimmed(port));
+    const std::string name = DeviceName(Trim(port));
     for (size_t i = 0; i < entries.size(); ++i)
         if (PortOfEntry(entries[i]) == name) return static_cast<int>(i);
     if (!name.empty())
@@ -50,7 +45,7 @@ TfrmConfig::TfrmConfig(std::string port, std::vector<std::string> entries, QWidg
     cmbCom_->setMinimumWidth(200);
     // A port the system does not list (the simulator's pseudo-terminal, a cable
     // unplugged for now) stays in the list, so OK keeps it.
-    const std::string current = DeviceName(Trimmed(port_));
+    const std::string current = DeviceName(Trim(port_));
     const int found = PreselectedEntry(entries, port_);
     if (!current.empty() && (found < 0 || entries[found].find(current) == std::string::npos))
         entries.push_back(current);
@@ -87,7 +82,7 @@ void TfrmConfig::accept() {
     if (cmbCom_->currentIndex() < 0) {
         ShowCloneMessage(this, PortProblemMessage("No serial port was found."));
     } else {
-        const std::string chosen = Trimmed(PortOfEntry(cmbCom_->currentText().toStdString()));
+        const std::string chosen = Trim(PortOfEntry(cmbCom_->currentText().toStdString()));
         if (!chosen.empty()) port_ = chosen;
         // A port that cannot be opened is still taken: the cable may be plugged in later.
         TCRsDrv test;
