@@ -45,13 +45,6 @@ CellAction OpenPickList(PickKind kind, const std::string& current) {
     return action;
 }
 
-bool AllDigits(const std::string& text) {
-    if (text.empty()) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 }  // namespace
 
 void GridRows::Fill() {
@@ -175,7 +168,7 @@ bool GridRows::PasteText(int index, int col, const std::string& pasted) {
     if (col == 12) return DshtValue(doc_.FirmwareVersionNumber, text, found) && SetCell(index, col, text);
     if (col == 29) {
         if (text == "P") return SetCell(index, col, text);
-        if (!AllDigits(text)) return false;
+        if (text.empty() || DigitsOnly(text) != text) return false;
         // Leading zeros still make a small number ("0120" is 120).
         const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
         const bool small = digits.size() <= 3 && ParseInt(digits, found) && found <= 255;

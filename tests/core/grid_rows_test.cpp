@@ -202,7 +202,7 @@ TEST_F(GridRowsTest, TwoToneGroupAndDshtCells) {
 struct PasteCase { int col; const char* text; const char* cell; };  // cell nullptr: refused
 const PasteCase kPastes[] = {
     {29, "300", "255"}, {29, "120", "120"}, {29, "0120", "120"}, {29, "000", "0"}, {29, "word", nullptr},
-    {29, "12.5", nullptr},
+    {29, "12.5", nullptr}, {29, "   ", nullptr},
     {6, "C-88.5", "C-88.5"}, {6, "C- 234.5 ", "C-234.5"}, {6, "X-88.5", nullptr}, {6, "C-88.6", nullptr},
     {7, "D-777", "D-777"}, {7, "D-999", nullptr}, {7, "-------", nullptr},
     {12, "0.6", "0.6"}, {12, "Def(1.2)", nullptr},
