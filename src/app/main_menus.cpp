@@ -242,6 +242,10 @@ void TfrmMain::ShowVisibleDialog() {
     connect(&dialog, &TfrmVisible::HelpRequested, this, [](int context) { ShowHelpContext(context); });
     if (dialog.exec() != QDialog::Accepted) return;
     grid_->SetVisibility(dialog.Ticked());
+    TickShownItems();
+}
+
+void TfrmMain::TickShownItems() {
     for (int item = 1; item < grid::kItemCount; ++item)
         itemActions_[static_cast<std::size_t>(item)]->setChecked(grid_->ItemVisible(item));
 }

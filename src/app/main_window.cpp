@@ -53,7 +53,6 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
     session_->StartUp(startFile);
 
     FullRefresh();
-    for (int item = 1; item < grid::kItemCount; ++item) grid_->SetItemVisible(item, settings_.items[item] == 1);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -70,8 +69,11 @@ void TfrmMain::ApplySettings() {
     session_->CurrentFolder = settings_.currentFolder;
     session_->Recent.Load(settings_.recentFiles);
     RebuildRecentMenu();
-    // Only 1 shows an item; any other value hides it.
-    for (int item = 1; item < grid::kItemCount; ++item) itemActions_[item]->setChecked(settings_.items[item] == 1);
+    // Only 1 shows an item; any other value hides it. The grid lays out its columns once.
+    grid::ItemVisibility shown;
+    for (int item = 1; item < grid::kItemCount; ++item) shown.SetItem(item, settings_.items[item] == 1);
+    grid_->SetVisibility(shown);
+    TickShownItems();
 }
 
 void TfrmMain::WriteSettings() {

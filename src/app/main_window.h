@@ -90,6 +90,7 @@ private:
     void OpenRecent(std::size_t index);
     void ToggleItem(int item, bool visible);
     void ShowVisibleDialog();
+    void TickShownItems();  // View > Items entries as the grid shows them
     // main_status.cpp
     void BuildCentral();
     void BuildStatusBar();

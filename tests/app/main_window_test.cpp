@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,6 +39,7 @@ private slots:
     void recentFilesMenu();
     void saveQuestionAtExit();
     void toolButtonHintMakesTheHelpSubject();
+    void itemsMenuAndVisibleDialogAgreeWithTheGrid();
 };
 
 void MainWindowTest::startArguments_data() {
@@ -197,6 +199,10 @@ void MainWindowTest::exitWritesEverySetting() {
     QVERIFY(!w->Grid()->ItemVisible(2));
     QVERIFY(!w->Grid()->ItemVisible(4));  // only 1 shows an item
     QVERIFY(w->Grid()->ItemVisible(3));
+    for (int item : {2, 3, 4}) {
+        auto* entry = w->findChild<QAction*>(QStringLiteral("miItem%1").arg(item));
+        QCOMPARE(entry->isChecked(), w->Grid()->ItemVisible(item));
+    }
     QVERIFY(w->close());
     const QString ini = QString::fromUtf8(folder.Settings());
     QVERIFY2(ini.startsWith(QStringLiteral("; site settings\nCOM_PORT=3;cable\nH67WAIT=20;\nITEM3=0;\nITEM5=0;\nCURFOLD=")), qPrintable(ini));
@@ -276,6 +282,28 @@ void MainWindowTest::toolButtonHintMakesTheHelpSubject() {
     QTest::keyClick(w.get(), Qt::Key_F1);
     QCOMPARE(HelpWindowIfOpen()->Browser()->source().fileName(), QStringLiteral("index.html"));
     HelpWindowIfOpen()->close();
+}
+
+void MainWindowTest::itemsMenuAndVisibleDialogAgreeWithTheGrid() {
+    ProgramFolder folder;
+    ScriptedPrompts prompts;
+    auto w = Start(folder, {}, &prompts);
+    auto* penalty = w->findChild<QAction*>(QStringLiteral("miItem12"));
+    penalty->trigger();
+    QVERIFY(!w->Grid()->ItemVisible(12));
+    QVERIFY(!penalty->isChecked());
+
+    // The dialog's ticks reach the grid and the menu on OK.
+    WhenModal([](QWidget* dialog) {
+        dialog->findChild<QCheckBox*>(QStringLiteral("chkItem12"))->setChecked(true);
+        dialog->findChild<QCheckBox*>(QStringLiteral("chkItem5"))->setChecked(false);
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    w->Action(Cmd::Visible)->trigger();
+    QVERIFY(w->Grid()->ItemVisible(12));
+    QVERIFY(penalty->isChecked());
+    QVERIFY(!w->Grid()->ItemVisible(5));
+    QVERIFY(!w->findChild<QAction*>(QStringLiteral("miItem5"))->isChecked());
 }
 
 QTEST_MAIN(MainWindowTest)
