@@ -14,19 +14,9 @@
 #include "link/port_discovery.h"
 #include "link/rsdrv.h"
 
-namespace {
-
-std::string DeviceName(const std::string& port) {
-    const std::string dev = "/dev/";
-    const bool plainDevice = port.rfind(dev, 0) == 0 && port.find('/', dev.size()) == std::string::npos;
-    return plainDevice ? port.substr(dev.size()) : port;
-}
-
-}  // namespace
-
 int PreselectedEntry(const std::vector<std::string>& entries, const std::string& port) {
     if (entries.empty()) return -1;
-    const std::string name = DeviceName(Trim(port));
+    const std::string name = PortNameOf(Trim(port));
     for (size_t i = 0; i < entries.size(); ++i)
         if (PortOfEntry(entries[i]) == name) return static_cast<int>(i);
     if (!name.empty())
@@ -45,7 +35,7 @@ TfrmConfig::TfrmConfig(std::string port, std::vector<std::string> entries, QWidg
     cmbCom_->setMinimumWidth(200);
     // A port the system does not list (the simulator's pseudo-terminal, a cable
     // unplugged for now) stays in the list, so OK keeps it.
-    const std::string current = DeviceName(Trim(port_));
+    const std::string current = PortNameOf(Trim(port_));
     const int found = PreselectedEntry(entries, port_);
     if (!current.empty() && (found < 0 || entries[found].find(current) == std::string::npos))
         entries.push_back(current);

@@ -75,3 +75,9 @@ std::string PortOfEntry(const std::string& entry) {
     const size_t gap = entry.find(kLabelGap);
     return gap == std::string::npos ? entry : entry.substr(0, gap);
 }
+
+std::string PortNameOf(const std::string& port) {
+    const std::string dev = "/dev/";
+    const bool plainDevice = port.rfind(dev, 0) == 0 && port.find('/', dev.size()) == std::string::npos;
+    return plainDevice ? port.substr(dev.size()) : port;
+}

@@ -39,13 +39,6 @@ bool IsFatal(QSerialPort::SerialPortError e) {
            e == QSerialPort::NotOpenError;
 }
 
-// Whether the name is the port an entry of the port list stands for.
-bool SamePort(const std::string& entryPort, const std::string& port) {
-    const std::string dev = "/dev/";
-    const std::string name = port.rfind(dev, 0) == 0 ? port.substr(dev.size()) : port;
-    return entryPort == name;
-}
-
 // Waits until the system has sent what was written, for as long as the bytes
 // take at the line rate and a little more; a port that does not drain (a cable
 // held by flow control) is not waited for beyond that.
@@ -90,8 +83,9 @@ int TCRsDrv::Open(const std::string& port) {
     portName_ = port;
     usbCable_ = false;
 
+    const std::string name = PortNameOf(port);
     for (const std::string& entry : EnumSerialPorts()) {
-        if (!SamePort(PortOfEntry(entry), port)) continue;
+        if (PortOfEntry(entry) != name) continue;
         usbCable_ = entry.find("(UCB-31)") != std::string::npos;
         break;
     }

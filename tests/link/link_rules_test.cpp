@@ -52,6 +52,13 @@ TEST(PortDiscovery, EntryGivesBackItsPortName) {
     EXPECT_EQ(PortOfEntry("ttyS0"), "ttyS0");
 }
 
+TEST(PortDiscovery, ADevicePathInDevNamesItsPort) {
+    EXPECT_EQ(PortNameOf("/dev/ttyUSB0"), "ttyUSB0");
+    EXPECT_EQ(PortNameOf("/dev/pts/3"), "/dev/pts/3");
+    EXPECT_EQ(PortNameOf("ttyS0"), "ttyS0");
+    EXPECT_EQ(PortNameOf("COM3"), "COM3");
+}
+
 TEST(PortDiscovery, NaturalOrderComparesDigitRunsAsNumbers) {
     EXPECT_TRUE(NaturalLess("ttyS2", "ttyS10"));
     EXPECT_FALSE(NaturalLess("ttyS10", "ttyS2"));
