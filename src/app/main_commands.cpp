@@ -46,9 +46,16 @@ const CommandInfo kCommands[] = {
 };
 static_assert(std::size(kCommands) == kCommandCount);
 
+const CommandEntry kToolButtons[] = {
+    {Cmd::New, false}, {Cmd::Open, false}, {Cmd::Save, true}, {Cmd::Copy, true}, {Cmd::Paste, false},
+    {Cmd::Print, true}, {Cmd::ReadRadio, true}, {Cmd::WriteRadio, false}, {Cmd::HelpTopics, true},
+};
+
 }  // namespace
 
 std::span<const CommandInfo> Commands() { return kCommands; }
+
+std::span<const CommandEntry> ToolButtons() { return kToolButtons; }
 
 const CommandInfo& CommandOf(Cmd id) {
     for (const CommandInfo& c : kCommands)

@@ -27,6 +27,11 @@ struct CommandInfo {
 std::span<const CommandInfo> Commands();
 const CommandInfo& CommandOf(Cmd id);
 
+// A command's place in a menu or on the tool bar.
+struct CommandEntry { Cmd id; bool separatorBefore; };
+// The tool bar's buttons in order.
+std::span<const CommandEntry> ToolButtons();
+
 // Commands that run without the grid commit step first.
 bool SkipsCommitStep(Cmd id);
 // Commands of the File menu: each sets the radio-data flag before it runs.

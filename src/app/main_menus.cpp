@@ -16,8 +16,6 @@
 
 namespace {
 
-struct MenuEntry { Cmd id; bool separatorBefore; };
-
 QIcon ToolIcon(const QStyle* style, Cmd id) {
     switch (id) {
     case Cmd::New: return QIcon::fromTheme(QStringLiteral("document-new"), style->standardIcon(QStyle::SP_FileIcon));
@@ -64,9 +62,9 @@ void TfrmMain::BuildMenus() {
     Action(Cmd::StatusBar)->setCheckable(true);
     Action(Cmd::StatusBar)->setChecked(true);
 
-    auto addMenu = [this](const char* title, std::initializer_list<MenuEntry> entries) {
+    auto addMenu = [this](const char* title, std::initializer_list<CommandEntry> entries) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
-        for (const MenuEntry& e : entries) {
+        for (const CommandEntry& e : entries) {
             if (e.separatorBefore) menu->addSeparator();
             menu->addAction(Action(e.id));
         }
@@ -122,10 +120,7 @@ void TfrmMain::BuildToolBar() {
     toolBar_->setObjectName(QStringLiteral("tbMain"));
     toolBar_->setMovable(true);
     toolBar_->setFloatable(true);
-    const std::initializer_list<MenuEntry> buttons = {
-        {Cmd::New, false}, {Cmd::Open, false}, {Cmd::Save, true}, {Cmd::Copy, true}, {Cmd::Paste, false},
-        {Cmd::Print, true}, {Cmd::ReadRadio, true}, {Cmd::WriteRadio, false}, {Cmd::HelpTopics, true}};
-    for (const MenuEntry& b : buttons) {
+    for (const CommandEntry& b : ToolButtons()) {
         if (b.separatorBefore) toolBar_->addSeparator();
         toolBar_->addAction(Action(b.id));
     }

@@ -44,10 +44,6 @@ QFormLayout* PanelGroup(QHBoxLayout* row) {
     return form;
 }
 
-// The tool buttons whose hint makes them the subject of F1.
-constexpr Cmd kToolButtons[] = {Cmd::New, Cmd::Open, Cmd::Save, Cmd::Copy, Cmd::Paste,
-                                Cmd::Print, Cmd::ReadRadio, Cmd::WriteRadio, Cmd::HelpTopics};
-
 }  // namespace
 
 void TfrmMain::BuildCentral() {
@@ -117,10 +113,11 @@ QString TfrmMain::HintText() const { return panels_[0]->text(); }
 
 void TfrmMain::SetHint(const QString& hint) {
     panels_[0]->setText(hint.isEmpty() ? QString::fromLatin1(kDefaultHint) : hint);
-    helpSubject_ = nullptr;
+    // A tool button's hint makes it the subject of F1.
+    helpSubject_.reset();
     if (hint.isEmpty()) return;
-    for (Cmd id : kToolButtons)
-        if (Action(id)->statusTip() == hint) helpSubject_ = Action(id);
+    for (const CommandEntry& b : ToolButtons())
+        if (Action(b.id)->statusTip() == hint) helpSubject_ = b.id;
 }
 
 bool TfrmMain::event(QEvent* e) {
@@ -149,8 +146,7 @@ bool TfrmMain::HandleKey(QEvent* e) {
     switch (key->key()) {
     case Qt::Key_F1:
         if (helpSubject_) {
-            for (Cmd id : kToolButtons)
-                if (Action(id) == helpSubject_) ShowHelpContext(CommandOf(id).helpContext);
+            ShowHelpContext(CommandOf(*helpSubject_).helpContext);
             return true;
         }
         // The grid answers with its column's topic; elsewhere the default topic.

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/app_paths.h"
 #include "app/main_commands.h"
@@ -119,7 +120,7 @@ private:
     std::array<QAction*, grid::kItemCount> itemActions_{};  // index 0 unused: the channel number has no entry
     QMenu* dealerMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
-    QAction* helpSubject_ = nullptr;  // tool button whose hint is showing
+    std::optional<Cmd> helpSubject_;  // tool button whose hint is showing
 
     TChannelGrid* grid_ = nullptr;
     QLineEdit* edtSerialNo_ = nullptr;
