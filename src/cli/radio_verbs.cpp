@@ -13,6 +13,7 @@
 #include "link/clone.h"
 #include "link/port_discovery.h"
 #include "link/radio_thread.h"
+#include "model/decimal.h"
 #include "model/narrowband.h"
 #include "model/qvmem.h"
 
@@ -80,11 +81,7 @@ private:
 int RunClone(const std::string& port, const std::string& wait, int mode, TQVmem& doc, TMap72& image,
              int accessMode, bool yes) {
     int settle = 10;
-    try {
-        settle = wait.empty() ? 10 : std::stoi(wait);
-    } catch (...) {
-        return Fail("--wait needs a number of milliseconds");
-    }
+    if (!wait.empty() && !ParseInt(wait, settle)) return Fail("--wait needs a number of milliseconds");
     const QtApplication qt;
     TerminalEvents events(yes);
     TClone clone(port, settle, events);

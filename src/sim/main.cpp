@@ -2,8 +2,6 @@
 // program without a repeater and for the link tests.
 #include <algorithm>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "files/data_file.h"
+#include "model/decimal.h"
 #include "sim/pty.h"
 #include "sim/repeater_sim.h"
 
@@ -41,10 +40,9 @@ std::string DefaultImagePath() {
 }
 
 bool BlockNumber(const char* text, int& k) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (*end != '\0' || v < 1 || v > 1000) return false;
-    k = static_cast<int>(v);
+    int v = 0;
+    if (!ParseInt(text, v) || v < 1 || v > 1000) return false;
+    k = v;
     return true;
 }
 

@@ -132,6 +132,16 @@ TEST_F(CliRadio, APortThatDoesNotOpenIsAProblemOnTheComPort) {
     EXPECT_FALSE(fs::exists(out));
 }
 
+TEST_F(CliRadio, AWaitThatIsNotANumberIsRefusedBeforeThePortIsTried) {
+    const fs::path out = dir_ / "read.Q72";
+    for (const char* wait : {"abc", "12x", "1.5"}) {
+        EXPECT_EQ(Cli("read --port " + (dir_ / "ttyNONE").string() + " -o " + out.string() + " --wait " + wait), 1)
+            << wait;
+        EXPECT_TRUE(Says("qv72-cli: --wait needs a number of milliseconds")) << output;
+        EXPECT_FALSE(Says("Problem on COM port")) << output;
+    }
+}
+
 TEST_F(CliRadio, AProductMismatchIsWarnedAndNothingWritten) {
     const Radio radio = MakeRadio(2, 0, 0);
     StartSim(radio.image);
