@@ -14,11 +14,15 @@ namespace {
 
 QPointer<THelpWindow> gHelpWindow;
 
-THelpWindow* SharedHelpWindow() {
+// The one help window, created on first use and brought to the front.
+THelpWindow* RaisedHelpWindow() {
     if (!gHelpWindow) {
         gHelpWindow = new THelpWindow();
         gHelpWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
+    gHelpWindow->show();
+    gHelpWindow->raise();
+    gHelpWindow->activateWindow();
     return gHelpWindow;
 }
 
@@ -83,21 +87,9 @@ void THelpWindow::SelectInContents(const QString& page) {
     }
 }
 
-void ShowHelpContext(int context) {
-    THelpWindow* w = SharedHelpWindow();
-    w->ShowTopic(context);
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
+void ShowHelpContext(int context) { RaisedHelpWindow()->ShowTopic(context); }
 
-void ShowHelpContents() {
-    THelpWindow* w = SharedHelpWindow();
-    w->ShowContents();
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
+void ShowHelpContents() { RaisedHelpWindow()->ShowContents(); }
 
 void AddHelpKey(QWidget* widget, int context) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), widget);
