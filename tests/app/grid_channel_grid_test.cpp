@@ -8,18 +8,13 @@
 
 #include "app/channel_grid.h"
 #include "app/channel_grid_header.h"
-#include "model/qvmem.h"
+#include "../core/grid_fixture.h"
 
 namespace {
 
-// A VHF document (136-174 MHz) and its grid, shown off screen.
+// The grid tests' VHF document and its grid, shown off screen.
 struct GridFixture {
     GridFixture() {
-        doc.SetDefaults();
-        doc.BandLowerEdge = 136000000;
-        doc.BandUpperEdge = 174000000;
-        doc.FirmwareVersionNumber = 141;
-        channels = doc.Channels;
         grid.resize(900, 600);
         grid.show();
     }
@@ -30,8 +25,8 @@ struct GridFixture {
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(Cell(channel, col)).center());
     }
 
-    TQVmem doc;
-    TChannels channels;
+    TQVmem doc = GridTestDocument();
+    TChannels channels = doc.Channels;
     TChannelGrid grid{doc, channels};
 };
 
@@ -253,6 +248,7 @@ void GridChannelGridTest::functionKeysReportDescriptionAndHelp() {
     QCOMPARE(hint.at(0).at(0).toString(), QString("Decode Dependency ( Checked:Independent of sub audio )"));
     QTest::keyClick(&f.grid, Qt::Key_F1);
     QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toInt(), grid::ColumnHelpContext(46));
     QCOMPARE(f.grid.CurrentChannel(), 3);
 }
 
