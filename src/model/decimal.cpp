@@ -141,7 +141,15 @@ std::string FormatFixed(double value, int decimals) {
     return std::string(buf, res.ptr);
 }
 
+namespace {
+
+// "+-5" carries two signs: no number.
+bool SignAfterPlus(const std::string& text) { return text.size() >= 2 && text[0] == '+' && text[1] == '-'; }
+
+}  // namespace
+
 bool ParseDouble(const std::string& text, double& out) {
+    if (SignAfterPlus(text)) return false;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     if (begin != end && *begin == '+') ++begin;
@@ -156,6 +164,7 @@ bool ParseDouble(const std::string& text, double& out) {
 }
 
 bool ParseInt(const std::string& text, int& out) {
+    if (SignAfterPlus(text)) return false;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     if (begin != end && *begin == '+') ++begin;

@@ -81,6 +81,30 @@ TEST(Seconds, TextForms) {
     EXPECT_EQ(TextToSeconds("1:30"), 90);
 }
 
+struct NumberCase { const char* text; bool ok; double value; };
+const NumberCase kIntegerTexts[] = {
+    {"12", true, 12}, {"-5", true, -5}, {"+7", true, 7}, {"2147483647", true, 2147483647},
+    {"", false, 0}, {"+", false, 0}, {"-", false, 0}, {"+-5", false, 0}, {"--5", false, 0},
+    {" 1", false, 0}, {"1 ", false, 0}, {"0x10", false, 0}, {"1.5", false, 0}, {"99999999999", false, 0},
+};
+const NumberCase kDecimalTexts[] = {
+    {"1.5", true, 1.5}, {"-0.25", true, -0.25}, {"+2", true, 2}, {"146.0125", true, 146.0125},
+    {"", false, 0}, {"+-1.5", false, 0}, {"1e3", false, 0}, {"inf", false, 0}, {"1,5", false, 0}, {"1.5x", false, 0},
+};
+
+TEST(NumberTexts, WholeTextWithAtMostOneSign) {
+    for (const auto& c : kIntegerTexts) {
+        int value = -99;
+        EXPECT_EQ(ParseInt(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.ok ? static_cast<int>(c.value) : -99) << c.text;  // untouched when refused
+    }
+    for (const auto& c : kDecimalTexts) {
+        double value = -99;
+        EXPECT_EQ(ParseDouble(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.ok ? c.value : -99) << c.text;
+    }
+}
+
 struct SnapCase { int step; long long hzIn; long long hzOut; };
 const SnapCase kSnap[] = {
     {0, 146012500, 146012500},  // a multiple of 6.25 kHz stays
