@@ -1,14 +1,12 @@
 #include "files/ini_data.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "files/data_file.h"
 #include "files/text_rules.h"
+#include "model/decimal.h"
 
 namespace {
 
@@ -22,19 +20,6 @@ std::string TrimBlanks(const std::string& text) {
 }
 
 }  // namespace
-
-bool ParseIniInteger(const std::string& text, int& value) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (i == text.size()) return false;
-    for (std::size_t k = i; k < text.size(); ++k)
-        if (text[k] < '0' || text[k] > '9') return false;
-    errno = 0;
-    const long long parsed = std::strtoll(text.c_str(), nullptr, 10);
-    if (errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX) return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
 
 bool TIniData::Load(const std::string& path) {
     std::error_code ec;
@@ -84,7 +69,7 @@ const TIniData::Pair* TIniData::Find(const std::string& key) const {
 int TIniData::ReadInteger(const std::string& key, int fallback) const {
     const Pair* p = Find(key);
     int value = 0;
-    return p && ParseIniInteger(p->value, value) ? value : fallback;
+    return p && ParseInt(p->value, value) ? value : fallback;
 }
 
 std::string TIniData::ReadString(const std::string& key, const std::string& fallback) const {

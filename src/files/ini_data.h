@@ -39,6 +39,3 @@ private:
     std::vector<std::string> lines_;
     std::vector<Pair> pairs_;
 };
-
-// Strict integer reading: optional sign and decimal digits, within int range.
-bool ParseIniInteger(const std::string& text, int& value);

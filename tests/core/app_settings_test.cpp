@@ -48,7 +48,7 @@ TEST(IniData, NewFileListsPairsInCreationOrder) {
 struct IntCase { const char* value; int expected; };
 const IntCase kIntegers[] = {
     {"12", 12}, {"-5", -5}, {"+7", 7}, {"", 42}, {"3x", 42}, {"0x10", 42},
-    {"1.5", 42}, {"-", 42}, {"99999999999", 42}, {"2147483647", 2147483647},
+    {"1.5", 42}, {"-", 42}, {"+-5", 42}, {"99999999999", 42}, {"2147483647", 2147483647},
 };
 
 TEST(IniData, UnreadableIntegersAndEmptyTextsTakeTheirDefaults) {
