@@ -57,10 +57,10 @@ TfrmFData::TfrmFData(const TQVmem& doc, QWidget* parent) : QDialog(parent) {
     palette.setColor(QPalette::Text, Qt::black);
     grdData_->setPalette(palette);
 
-    auto* focusGrid = new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this);
-    connect(focusGrid, &QShortcut::activated, grdData_, [this] { grdData_->setFocus(); });
-    auto* altFocusGrid = new QShortcut(QKeySequence(QStringLiteral("Alt+T")), this);
-    connect(altFocusGrid, &QShortcut::activated, grdData_, [this] { grdData_->setFocus(); });
+    for (const char* keys : {"Ctrl+T", "Alt+T"}) {
+        auto* focusGrid = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+        connect(focusGrid, &QShortcut::activated, grdData_, [this] { grdData_->setFocus(); });
+    }
     AddHelpKey(this, help::kFileData);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);

@@ -109,6 +109,17 @@ void DialogsTest::fileDataShowsTheEncodedImage() {
     }
     QVERIFY(!m->index(256, 8).data().isValid());  // the last row holds 8 bytes
     QVERIFY(doc == before);
+
+    // Ctrl+T and Alt+T move the focus to the grid.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* ok = dialog.findChild<QPushButton*>();
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_T, Qt::ALT | Qt::Key_T}) {
+        ok->setFocus();
+        QVERIFY(!dialog.Grid()->hasFocus());
+        QTest::keyClick(ok, keys.key(), keys.keyboardModifiers());
+        QVERIFY(dialog.Grid()->hasFocus());
+    }
 }
 
 void DialogsTest::everyHelpTopicExists() {
