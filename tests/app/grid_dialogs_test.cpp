@@ -4,7 +4,7 @@
 
 #include "app/sel_list.h"
 #include "app/visible_dialog.h"
-#include "model/qvmem.h"
+#include "../core/grid_fixture.h"
 
 class GridDialogsTest : public QObject {
     Q_OBJECT
@@ -17,20 +17,12 @@ private slots:
 
 namespace {
 
-TQVmem PickDocument() {
-    TQVmem doc;
-    doc.SetDefaults();
-    doc.FirmwareVersionNumber = 141;
-    doc.NsCtcss.Items(0).Tone = 2345;
-    return doc;
-}
-
 QTableWidget* ListOf(QDialog& dialog) { return dialog.findChild<QTableWidget*>("grdList"); }
 
 }  // namespace
 
 void GridDialogsTest::pickListOpensOnTheCurrentEntry() {
-    const TQVmem doc = PickDocument();
+    const TQVmem doc = GridTestDocument();
     TfrmSelList dialog(grid::PickKind::Ctcss, doc, "100.0", nullptr);
     QCOMPARE(dialog.windowTitle(), QString("CTCSS Frequency"));
     QCOMPARE(dialog.size(), QSize(325, 355));
@@ -45,7 +37,7 @@ void GridDialogsTest::pickListOpensOnTheCurrentEntry() {
 }
 
 void GridDialogsTest::pickListJumpsAndSkipsEmptyCells() {
-    const TQVmem doc = PickDocument();
+    const TQVmem doc = GridTestDocument();
     TfrmSelList dialog(grid::PickKind::Ctcss, doc, "67.0", nullptr);
     QTableWidget* list = ListOf(dialog);
     QTest::keyClick(list, Qt::Key_End);
@@ -59,7 +51,7 @@ void GridDialogsTest::pickListJumpsAndSkipsEmptyCells() {
 }
 
 void GridDialogsTest::dshtDefaultEntryReturnsDef() {
-    const TQVmem doc = PickDocument();
+    const TQVmem doc = GridTestDocument();
     TfrmSelList dialog(grid::PickKind::Dsht, doc, "Def", nullptr);
     QCOMPARE(dialog.windowTitle(), QString("DSHT"));
     QCOMPARE(ListOf(dialog)->item(0, 0)->text(), QString("Def(1.2)"));
