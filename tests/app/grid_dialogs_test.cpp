@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -77,6 +78,15 @@ void GridDialogsTest::visibleDialogTicksAndReturnsTheItems() {
     QVERIFY(!ticked.Item(15));
     QVERIFY(ticked.Item(14));
     QVERIFY(ticked.Item(0));
+
+    // F1 asks for the topic of the focused box's item.
+    QSignalSpy help(&dialog, &TfrmVisible::HelpRequested);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    attenuator->setFocus();
+    QTest::keyClick(attenuator, Qt::Key_F1);
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toInt(), grid::ItemHelpContext(15));
 }
 
 QTEST_MAIN(GridDialogsTest)
