@@ -1,18 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "image/map72.h"
 #include "link/clone.h"
 #include "link/radio_thread.h"
-#include "model/qvmem.h"
-#include "sim/pty.h"
-#include "sim/repeater_sim.h"
+#include "sim_repeater.h"
 
 // What the worker told its window.
 class RecordingEvents : public TCloneEvents {
@@ -42,31 +37,28 @@ public:
 };
 
 // A repeater document of a given hardware, and its image.
-struct Radio {
-    TQVmem doc;
-    TMap72 image;
-};
+using Radio = SimRadio;
 Radio MakeRadio(int frequencyType = 1, int txPowerType = 0, int paUnit100W = 0);
 
-// A simulated repeater on a fresh pseudo-terminal, served on its own thread.
+// A simulated repeater (SimRepeater) for each test.
 class SimLink : public ::testing::Test {
 protected:
-    void StartSim(const TMap& image, SimOptions options = {});
-    void StopSim();
-    void TearDown() override { StopSim(); }
+    void StartSim(const TMap& image, SimOptions options = {}) {
+        sim_ = std::make_unique<SimRepeater>(image, options);
+    }
+    void StopSim() {
+        if (sim_) sim_->Stop();
+    }
 
     // Runs a whole read or write on this thread, as the command line does.
     int Transfer(int mode, TQVmem& doc, TMap72& image, int accessMode = 0);
 
-    const SimRecord& Seen() const { return sim_->Record(); }
-    const TMap& RadioImage() const { return sim_->Image(); }
-    const std::string& Path() const { return line_.Path(); }
+    const SimRecord& Seen() const { return sim_->Sim().Record(); }
+    const TMap& RadioImage() const { return sim_->Sim().Image(); }
+    const std::string& Path() const { return sim_->Path(); }
 
     RecordingEvents events;
 
 private:
-    SimLine line_;
-    std::unique_ptr<RepeaterSim> sim_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
+    std::unique_ptr<SimRepeater> sim_;
 };

@@ -5,13 +5,11 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include "link/clone_protocol.h"
-#include "sim/pty.h"
-#include "sim/repeater_sim.h"
+#include "sim_repeater.h"
 
 namespace {
 
@@ -21,11 +19,9 @@ using Bytes = std::vector<uint8_t>;
 class PcEnd : public ::testing::Test {
 protected:
     void Start(SimOptions options = {}) {
-        ASSERT_TRUE(line_.OpenPseudoTerminal());
         for (int i = 0; i < kImageSize; ++i) image_.Data()[i] = static_cast<uint8_t>(i);
-        sim_ = std::make_unique<RepeaterSim>(line_, image_, options);
-        thread_ = std::thread([this] { sim_->Serve(stop_); });
-        fd_ = ::open(line_.Path().c_str(), O_RDWR | O_NOCTTY);
+        sim_ = std::make_unique<SimRepeater>(image_, options);
+        fd_ = ::open(sim_->Path().c_str(), O_RDWR | O_NOCTTY);
         ASSERT_GE(fd_, 0);
         termios t{};
         ::tcgetattr(fd_, &t);
@@ -33,8 +29,7 @@ protected:
         ::tcsetattr(fd_, TCSANOW, &t);
     }
     void TearDown() override {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
+        sim_.reset();
         if (fd_ >= 0) ::close(fd_);
     }
 
@@ -57,11 +52,8 @@ protected:
         return b;
     }
 
-    SimLine line_;
     TMap image_;
-    std::unique_ptr<RepeaterSim> sim_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
+    std::unique_ptr<SimRepeater> sim_;
     int fd_ = -1;
 };
 
@@ -73,16 +65,15 @@ TEST_F(PcEnd, AWriteTakesGoodBlocksAndRefusesABadChecksum) {
     const Bytes bad = Block(BLOCK_HDR, 0xBB, false);
     EXPECT_EQ(Exchange(bad, bad.size() + 1), WithAnswer(bad, NAK));
     EXPECT_EQ(Exchange({END_MARK}, 1), Bytes{END_MARK});
-    stop_ = true;
-    thread_.join();
+    sim_->Stop();
 
     // A user write starts at 0x0280; the refused block changed nothing.
-    EXPECT_EQ(sim_->Image().Data()[0x0280], 0xAA);
-    EXPECT_EQ(sim_->Image().Data()[0x02FF], 0xAA);
-    EXPECT_EQ(sim_->Image().Data()[0x0300], image_.Data()[0x0300]);
-    EXPECT_EQ(sim_->Image().Data()[0x027F], image_.Data()[0x027F]);
-    EXPECT_EQ(sim_->Record().naksSent, 1);
-    EXPECT_EQ(sim_->Record().endMarksReceived, 1);
+    EXPECT_EQ(sim_->Sim().Image().Data()[0x0280], 0xAA);
+    EXPECT_EQ(sim_->Sim().Image().Data()[0x02FF], 0xAA);
+    EXPECT_EQ(sim_->Sim().Image().Data()[0x0300], image_.Data()[0x0300]);
+    EXPECT_EQ(sim_->Sim().Image().Data()[0x027F], image_.Data()[0x027F]);
+    EXPECT_EQ(sim_->Sim().Record().naksSent, 1);
+    EXPECT_EQ(sim_->Sim().Record().endMarksReceived, 1);
 }
 
 TEST_F(PcEnd, APromptingRepeaterWantsTheReplyAndTheCommandAgain) {

@@ -1,10 +1,13 @@
 #pragma once
-// A simulated repeater on a fresh pseudo-terminal, served on its own thread,
-// for the widget tests of the radio commands.
-#include <QtGlobal>
+// A simulated repeater on a fresh pseudo-terminal, served on its own thread
+// while it lives: the far end of the line for the tests of the simulator, the
+// link, the clone dialog and the radio commands.
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "image/map72.h"
@@ -15,7 +18,11 @@
 class SimRepeater {
 public:
     explicit SimRepeater(const TMap& image, SimOptions options = {}) {
-        if (!line_.OpenPseudoTerminal()) qFatal("no pseudo-terminal: %s", line_.Error().c_str());
+        // Without a pseudo-terminal there is no line to test on at all.
+        if (!line_.OpenPseudoTerminal()) {
+            std::fprintf(stderr, "no pseudo-terminal: %s\n", line_.Error().c_str());
+            std::abort();
+        }
         sim_ = std::make_unique<RepeaterSim>(line_, image, options);
         thread_ = std::thread([this] { sim_->Serve(stop_); });
     }
@@ -23,6 +30,7 @@ public:
     SimRepeater(const SimRepeater&) = delete;
     SimRepeater& operator=(const SimRepeater&) = delete;
 
+    // Ends serving; what the repeater saw and holds stays readable.
     void Stop() {
         stop_ = true;
         if (thread_.joinable()) thread_.join();
