@@ -1,5 +1,6 @@
 #include "model/channel_cells.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/code_tables.h"
@@ -85,15 +86,11 @@ bool ListValue(int col, const std::string& text, int& value) {
         value = text == "v" ? 0 : 1;
         return true;
     }
-    const int kind = Column(col).number;
-    for (int v = 0; v < 5; ++v) {
-        const std::string t = codes::GridValueText(kind, v);
-        if (!t.empty() && t == text) {
-            value = v;
-            return true;
-        }
-    }
-    return false;
+    const std::vector<std::string> texts = ValueTexts(col);
+    const auto found = std::find(texts.begin(), texts.end(), text);
+    if (found == texts.end()) return false;
+    value = static_cast<int>(found - texts.begin());
+    return true;
 }
 
 void WriteTone(const std::string& text, const TQVmem& doc, int& kind, int& code) {
@@ -163,6 +160,15 @@ void WriteCell(int col, const std::string& text, const ChannelRow& row, const TQ
 }
 
 }  // namespace
+
+std::vector<std::string> ValueTexts(int col) {
+    std::vector<std::string> texts;
+    for (int v = 0;; ++v) {
+        std::string t = codes::GridValueText(Column(col).number, v);
+        if (t.empty()) return texts;
+        texts.push_back(std::move(t));
+    }
+}
 
 std::string ChannelNumberText(int number) {
     char buf[16];

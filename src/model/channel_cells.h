@@ -33,6 +33,8 @@ struct ChannelRow {
     bool InUse() const { return cells[1] != kNotInUseText; }
 };
 
+// The texts a list column (kCycle) shows, value 0 first.
+std::vector<std::string> ValueTexts(int col);
 // The number cell of a channel in use: right-aligned in two places (" 7", "12").
 std::string ChannelNumberText(int number);
 // The text of one cell for a channel (number is 1-32).

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "files/text_rules.h"
-#include "model/code_tables.h"
 #include "model/decimal.h"
 #include "model/grid_conversions.h"
 #include "model/qvmem.h"
@@ -14,17 +13,6 @@ namespace {
 
 bool IsSubAudio(int col) { return col == 6 || col == 7; }
 int SubAudioSide(int col) { return col - 6; }
-
-// The texts a kCycle column steps through, value 0 first.
-std::vector<std::string> CycleTexts(int col) {
-    std::vector<std::string> texts;
-    for (int v = 0; v < 5; ++v) {
-        std::string t = codes::GridValueText(Column(col).number, v);
-        if (t.empty()) break;
-        texts.push_back(t);
-    }
-    return texts;
-}
 
 // The entry after current, wrapping; the first entry when current is not listed.
 std::string NextOf(const std::vector<std::string>& texts, const std::string& current) {
@@ -71,7 +59,7 @@ CellAction GridRows::EditAction(int index, int col) {
         case kCycle:
             if (col == 23 && row.cells[2] == "-") return Changed(SetCell(index, col, "B"));
             if (Refused(index, col, "")) return {};
-            return Changed(SetCell(index, col, NextOf(CycleTexts(col), cell)));
+            return Changed(SetCell(index, col, NextOf(ValueTexts(col), cell)));
         case kPickList:
             if (IsSubAudio(col)) {
                 if (cell.rfind("C-", 0) == 0) return OpenPickList(PickKind::Ctcss, cell.substr(2));
@@ -186,7 +174,7 @@ bool GridRows::PasteText(int index, int col, const std::string& pasted) {
         if (col == 33) converted = EditorPasteText(col, converted);  // upper case
         return SetCell(index, col, converted);
     }
-    const auto texts = CycleTexts(col);
+    const auto texts = ValueTexts(col);
     if (std::find(texts.begin(), texts.end(), text) == texts.end()) return false;
     return SetCell(index, col, text);
 }
