@@ -132,6 +132,25 @@ TEST_F(CliRadio, APortThatDoesNotOpenIsAProblemOnTheComPort) {
     EXPECT_FALSE(fs::exists(out));
 }
 
+TEST_F(CliRadio, AWrongRadioCommandLineIsAUsageError) {
+    struct UsageCase {
+        const char* args;
+        const char* says;
+    };
+    const UsageCase cases[] = {
+        {"ports COM1", "Usage: qv72-cli ports"},
+        {"read --port ttyNONE", "expected --port P and -o OUT.Q72"},
+        {"read -o x.Q72 --port", "--port needs a value"},
+        {"write --port ttyNONE --mode admin x.Q72", "--mode is user, dealer or factory"},
+        {"write x.Q72", "expected --port P and FILE.Q72"},
+        {"write --port ttyNONE a.Q72 b.Q72", "Usage: qv72-cli write"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Cli(c.args), 2) << c.args;
+        EXPECT_TRUE(Says(c.says)) << c.args << ": " << output;
+    }
+}
+
 TEST_F(CliRadio, AWaitThatIsNotANumberIsRefusedBeforeThePortIsTried) {
     const fs::path out = dir_ / "read.Q72";
     for (const char* wait : {"abc", "12x", "1.5"}) {
