@@ -14,7 +14,6 @@ namespace cli {
 namespace {
 
 bool Load(const std::string& path, TQVmem& doc, TMap72& image) {
-    doc.SetDefaults();
     const FileResult opened = OpenDataFile(path, doc, image);
     if (!opened) Fail(opened.message);
     return opened.ok;

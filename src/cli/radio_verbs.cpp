@@ -165,7 +165,6 @@ int Write(const Args& given) {
 
     TQVmem doc;
     TMap72 image;
-    doc.SetDefaults();
     const FileResult opened = OpenDataFile(args[0], doc, image);
     if (!opened) return Fail(Lines(opened.message));
     if (!PassNarrowbandCaution(doc, yes)) return kFailed;
