@@ -18,7 +18,10 @@ struct Verb {
     int (*run)(const Args& args);  // args after the verb
 };
 
-// Prints "qv72-cli: <message>" on stderr and returns kFailed.
+// A message of the program as terminal lines: CR LF breaks become plain ones and
+// trailing breaks go.
+std::string Lines(const std::string& text);
+// Prints "qv72-cli: <message>" (as Lines) on stderr and returns kFailed.
 int Fail(const std::string& message);
 // Prints the usage line of a verb on stderr and returns kUsage.
 int UsageError(const Verb& verb, const std::string& problem);

@@ -34,8 +34,16 @@ void PrintHelp() {
 
 }  // namespace
 
+std::string Lines(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r') out += c;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
 int Fail(const std::string& message) {
-    std::cerr << "qv72-cli: " << message << '\n';
+    std::cerr << "qv72-cli: " << Lines(message) << '\n';
     return kFailed;
 }
 

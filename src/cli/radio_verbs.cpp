@@ -35,14 +35,6 @@ private:
 };
 
 // Message texts end their lines with CR LF; a terminal wants LF.
-std::string Lines(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != '\r') out += c;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
-}
-
 // The clone dialog's part on a terminal: progress dots and messages on stderr,
 // questions answered by --yes.
 class TerminalEvents : public TCloneEvents {
@@ -166,7 +158,7 @@ int Write(const Args& given) {
     TQVmem doc;
     TMap72 image;
     const FileResult opened = OpenDataFile(args[0], doc, image);
-    if (!opened) return Fail(Lines(opened.message));
+    if (!opened) return Fail(opened.message);
     if (!PassNarrowbandCaution(doc, yes)) return kFailed;
     return RunClone(port, wait, kCloneWrite, doc, image, accessMode, yes);
 }

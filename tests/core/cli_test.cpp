@@ -129,7 +129,7 @@ TEST_F(CliTest, ExitCodesAndMessages) {
     Spit(Path("short.Q72"), std::string(4103, '\0'));
     struct ExitCase { std::string args; int code; const char* message; };
     const ExitCase cases[] = {
-        {"decode " + Path("short.Q72"), 1, "The file cannot be opened.\r\nThe file format is not correct."},
+        {"decode " + Path("short.Q72"), 1, "qv72-cli: The file cannot be opened.\nThe file format is not correct.\n"},
         {"info " + Path("missing.Q72"), 1, "File read error  File Name = "},
         {"hex", 2, "Usage: qv72-cli hex"},
         {"encode x.json", 2, "Usage: qv72-cli encode"},

@@ -25,8 +25,10 @@ TEST(GridColumns, ColumnTableAndItemTableAgree) {
         EXPECT_NE(std::find(owned.begin(), owned.end(), col), owned.end()) << col;
     }
     for (int item = 0; item < grid::kItemCount; ++item)
-        for (int col : grid::Item(item).columns)
-            if (col != 21) EXPECT_EQ(grid::Column(col).item, item) << col;  // 21 is shared by items 14 and 15
+        for (int col : grid::Item(item).columns) {
+            if (col == 21) continue;  // shared by items 14 and 15
+            EXPECT_EQ(grid::Column(col).item, item) << col;
+        }
 }
 
 struct SharedColumnCase { bool power, attenuator; bool col20, col21; };
