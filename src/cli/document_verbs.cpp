@@ -48,7 +48,7 @@ int Encode(const Args& given) {
     std::string error;
     if (!DocumentFromJson(json, doc, error)) return Fail(args[0] + ": " + error);
     image.Encode(doc);
-    if (!WriteFileAtomically(out, image.Data())) return Fail("File write error  File Name = " + out);
+    if (!WriteFileAtomically(out, image.Data())) return Fail(FileWriteErrorMessage(out));
     return kOk;
 }
 

@@ -22,6 +22,10 @@ std::string WithFileName(const char* format, const std::string& path) {
 
 }  // namespace
 
+std::string FileWriteErrorMessage(const std::string& path) {
+    return WithFileName("File write error  File Name = %s", path);
+}
+
 bool IsRadioDataExtension(const std::string& path) {
     const std::string ext = fs::path(path).extension().string();
     return ext == ".RPT" || ext == ".rpt";
@@ -62,7 +66,7 @@ FileResult OpenDataFile(const std::string& path, TQVmem& doc, TMap72& image) {
 FileResult SaveDataFile(const std::string& path, TQVmem& doc, TMap72& image) {
     doc.FileName = ShortFileName(path);
     image.Encode(doc);
-    if (!WriteFileAtomically(path, image.Data())) return {false, WithFileName("File write error  File Name = %s", path)};
+    if (!WriteFileAtomically(path, image.Data())) return {false, FileWriteErrorMessage(path)};
     return {};
 }
 

@@ -14,6 +14,8 @@ struct FileResult {
 };
 
 inline constexpr const char* kFileFormatMessage = "The file cannot be opened.\r\nThe file format is not correct.";
+// "File write error  File Name = <path>"
+std::string FileWriteErrorMessage(const std::string& path);
 
 // ".RPT" or ".rpt" (not mixed case): the file came from the older radio-data tool.
 bool IsRadioDataExtension(const std::string& path);
