@@ -1,6 +1,7 @@
 #include "app/help_topics.h"
 
 #include "app/help_contexts.h"
+#include "editors/multitone_rules.h"
 #include "model/grid_columns.h"
 
 namespace {
@@ -62,6 +63,11 @@ std::vector<HelpTopic> BuildTopics() {
     for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col)
         topics.push_back({grid::ColumnHelpContext(col), QStringLiteral("channel_grid.html#col%1").arg(col),
                           QString::fromUtf8(grid::Column(col).description), QStringLiteral("Grid columns")});
+    for (int col = 1; col <= editors::kMultiToneColumns; ++col) {
+        const editors::MultiToneColumn& c = editors::MultiToneColumnAt(col);
+        topics.push_back({c.helpTopic, QStringLiteral("common_multitone.html#col%1").arg(col),
+                          QString::fromUtf8(c.hint), QStringLiteral("Multitone table")});
+    }
     return topics;
 }
 
