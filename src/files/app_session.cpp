@@ -104,10 +104,16 @@ bool TDocumentSession::NewDocument() {
     Image.Clear();
     Image.Decode(Doc);
     Doc.SetDefaults();
-    const FileResult loaded = OpenDataFile(TemplatePath(band, destination, paths_.templatesFolder, paths_.defaultFile), Doc, Image);
-    if (!loaded) prompts_.ShowError(loaded.message);
+    LoadTemplate(band, destination);
     GridChannels = Doc.Channels;
     return true;
+}
+
+bool TDocumentSession::LoadTemplate(int bandSelect, int destination) {
+    const FileResult loaded =
+        OpenDataFile(TemplatePath(bandSelect, destination, paths_.templatesFolder, paths_.defaultFile), Doc, Image);
+    if (!loaded) prompts_.ShowError(loaded.message);
+    return static_cast<bool>(loaded);
 }
 
 bool TDocumentSession::LoadFile(const std::string& path) {

@@ -61,6 +61,9 @@ public:
     bool OpenRecent(std::size_t index);
     // Loads path as the current document: name, recent list, grid copy.
     bool LoadFile(const std::string& path);
+    // Loads the template of a band into the document and image; a failure is
+    // reported and false returned.
+    bool LoadTemplate(int bandSelect, int destination);
 
     const SessionPaths& Paths() const { return paths_; }
 

@@ -1,0 +1,19 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "editors/editor_field.h"
+
+namespace editors {
+
+// Every editor of the program, one accessor each (tables in editors/*_fields.cpp).
+const EditorDef& CommonEditor();
+
+// All editors in menu order; qv72-cli walks this list.
+std::span<const EditorDef* const> Editors();
+// The editor with this key ("common"), or nullptr.
+const EditorDef* FindEditor(std::string_view key);
+// Whether the editor opens in this access mode.
+bool OpensIn(const EditorDef& def, TAccessMode mode);
+
+}  // namespace editors

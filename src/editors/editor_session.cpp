@@ -1,0 +1,150 @@
+#include "editors/editor_session.h"
+
+#include <cstdio>
+
+#include "model/decimal.h"
+
+namespace editors {
+
+namespace {
+
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysIn(int y, int m) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
+}
+
+bool IsList(FieldKind k) { return k == FieldKind::Combo || k == FieldKind::Radio; }
+
+}  // namespace
+
+bool ReadDate(const std::string& text, int& year, int& month, int& day) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    if (!ParseInt(text.substr(0, 4), year) || !ParseInt(text.substr(5, 2), month) ||
+        !ParseInt(text.substr(8, 2), day))
+        return false;
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysIn(year, month);
+}
+
+std::string DateText(int year, int month, int day) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+    return buf;
+}
+
+EditorSession::EditorSession(const EditorDef& def, TQVmem& document, TAccessMode mode)
+    : def_(def), document_(document), original_(document), mode_(mode) {
+    values_.reserve(def_.fields.size());
+    for (const EditorField& f : def_.fields) values_.push_back(f.binding.load ? f.binding.load(document_) : FieldValue{});
+}
+
+int EditorSession::IndexOf(std::string_view control) const {
+    for (std::size_t i = 0; i < def_.fields.size(); ++i)
+        if (def_.fields[i].control == control) return static_cast<int>(i);
+    return -1;
+}
+
+const FieldValue& EditorSession::Get(std::string_view control) const {
+    static const FieldValue kNone;
+    const int i = IndexOf(control);
+    return i < 0 ? kNone : values_[static_cast<std::size_t>(i)];
+}
+
+bool EditorSession::Enabled(std::size_t i) const {
+    const EditorField& f = Field(i);
+    return !f.enabled || f.enabled(*this);
+}
+
+std::string EditorSession::Hint(std::size_t i) const {
+    const EditorField& f = Field(i);
+    return f.hintFor ? f.hintFor(document_) : f.hint;
+}
+
+std::vector<std::string> EditorSession::Items(std::size_t i) const {
+    const EditorField& f = Field(i);
+    return f.itemsFor ? f.itemsFor(document_) : f.items;
+}
+
+std::string EditorSession::DisplayText(std::size_t i) const {
+    const EditorField& f = Field(i);
+    const FieldValue& v = values_[i];
+    switch (f.kind) {
+    case FieldKind::Value: return f.value->display(v.number);
+    case FieldKind::Combo:
+    case FieldKind::Radio: {
+        const auto items = Items(i);
+        const int n = static_cast<int>(v.number);
+        return n >= 0 && n < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(n)] : std::string();
+    }
+    case FieldKind::Check: return v.number != 0 ? "1" : "0";
+    default: return v.text;
+    }
+}
+
+std::string EditorSession::EditText(std::size_t i) const {
+    const EditorField& f = Field(i);
+    return f.kind == FieldKind::Value ? f.value->bare(values_[i].number) : DisplayText(i);
+}
+
+EntryResult EditorSession::Enter(std::size_t i, const std::string& text, const Confirm& confirm) {
+    const EditorField& f = Field(i);
+    FieldValue next = values_[i];
+    switch (f.kind) {
+    case FieldKind::Value:
+        next.number = f.value->parse(Filtered(text, f.value->filter), document_);
+        break;
+    case FieldKind::Combo:
+    case FieldKind::Radio: {
+        const auto items = Items(i);
+        std::size_t n = 0;
+        while (n < items.size() && items[n] != text) ++n;
+        if (n == items.size()) return EntryResult::UnknownItem;
+        next.number = static_cast<double>(n);
+        break;
+    }
+    case FieldKind::Check:
+        if (text != "1" && text != "0") return EntryResult::UnknownItem;
+        next.number = text == "1" ? 1 : 0;
+        break;
+    case FieldKind::Date: {
+        int y = 0, m = 0, d = 0;
+        if (!ReadDate(text, y, m, d)) return EntryResult::UnknownItem;
+        next.text = text;
+        break;
+    }
+    default: {
+        const std::string kept = Filtered(text, f.textFilter);
+        next.text = f.normalise ? f.normalise(kept) : kept;
+        break;
+    }
+    }
+    return Choose(i, std::move(next), confirm);
+}
+
+EntryResult EditorSession::Choose(std::size_t i, FieldValue value, const Confirm& confirm) {
+    if (!Enabled(i)) return EntryResult::Disabled;
+    const EditorField& f = Field(i);
+    if (IsList(f.kind)) {
+        const auto count = static_cast<double>(Items(i).size());
+        if (value.number < 0 || value.number >= count) return EntryResult::UnknownItem;
+    }
+    if (f.confirm && !(value == values_[i])) {
+        const std::string question = f.confirm(*this, value);
+        if (!question.empty() && confirm && !confirm(question)) return EntryResult::Declined;
+    }
+    values_[i] = std::move(value);
+    return EntryResult::Taken;
+}
+
+std::optional<CheckFailure> EditorSession::Ok(bool& modified) {
+    if (def_.check)
+        if (auto failure = def_.check(*this)) return failure;
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        if (def_.fields[i].binding.store) def_.fields[i].binding.store(document_, values_[i]);
+    if (!(document_ == original_)) modified = true;
+    if (def_.afterWrite) def_.afterWrite(document_, original_);
+    return std::nullopt;
+}
+
+}  // namespace editors
