@@ -49,9 +49,9 @@ void TIniData::LoadText(const std::string& text) {
         const std::string body = TrimBlanks(line.substr(0, line.find(';')));
         const std::size_t eq = body.find('=');
         if (body.empty() || eq == std::string::npos) continue;
-        const std::size_t secondEq = body.find('=', eq + 1);
-        const std::string value = body.substr(eq + 1, secondEq == std::string::npos ? std::string::npos : secondEq - eq - 1);
-        pairs_.push_back({UpperCase(TrimBlanks(body.substr(0, eq))), TrimBlanks(value), static_cast<int>(lines_.size()) - 1});
+        // The value runs to the comment: paths such as /home/op/site=north.Q72 hold "=" too.
+        pairs_.push_back({UpperCase(TrimBlanks(body.substr(0, eq))), TrimBlanks(body.substr(eq + 1)),
+                          static_cast<int>(lines_.size()) - 1});
     }
 }
 

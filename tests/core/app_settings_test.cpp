@@ -17,10 +17,10 @@ TEST(IniData, RewritesPairsInPlaceAndKeepsOtherLines) {
                  "Curfold=/home/a/;\r\n"
                  "Page=2\r\n"
                  "=orphan ; empty key\r\n"
-                 "A=1=2\r\n");
+                 "FILE2=/home/op/site=north.Q72 ; a path with \"=\"\r\n");
     EXPECT_EQ(ini.ReadInteger("COM_PORT", 1), 3);
     EXPECT_EQ(ini.ReadString("curfold", "x"), "/home/a/");
-    EXPECT_EQ(ini.ReadString("a", ""), "1");  // the value ends at the second "="
+    EXPECT_EQ(ini.ReadString("file2", ""), "/home/op/site=north.Q72");  // only the first "=" splits
     ini.WriteInteger("Page", 0);
     ini.WriteString("file1", "/tmp/b.Q72");
     EXPECT_EQ(ini.Text(),
@@ -31,7 +31,7 @@ TEST(IniData, RewritesPairsInPlaceAndKeepsOtherLines) {
               "CURFOLD=/home/a/;\n"
               "PAGE=0;\n"
               "=orphan;empty key\n"
-              "A=1;\n"
+              "FILE2=/home/op/site=north.Q72;a path with \"=\"\n"
               "FILE1=/tmp/b.Q72\n");
 }
 
