@@ -22,7 +22,11 @@ struct Reader {
         if (error.empty()) error = "key \"" + path + "\" must be " + expected;
     }
     bool Int(const Json& v, const std::string& path, int& out, long long low = INT32_MIN, long long high = UINT32_MAX) {
-        if (!v.is_number_integer() || v.get<long long>() < low || v.get<long long>() > high) {
+        // Positive numbers arrive unsigned and may lie beyond the signed 64-bit range:
+        // they are compared as what they are, never wrapped.
+        const bool inRange = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(high)
+                             : v.is_number_integer() && v.get<long long>() >= low && v.get<long long>() <= high;
+        if (!inRange) {
             Fail(path, "an integer from " + std::to_string(low) + " to " + std::to_string(high));
             return false;
         }
@@ -164,6 +168,36 @@ Json DocumentToJson(const TQVmem& doc) {
     out["NsDcs"] = ListToJson(doc.NsDcs, layout::NsDcsRows());
     out["Channels"] = ListToJson(doc.Channels, layout::ChannelRows());
     return out;
+}
+
+bool ParseDocumentText(const std::string& text, Json& json, std::string& error) {
+    // The parser recurses once per level: deeper nesting than the form's is refused
+    // before it gets the text, so no input can exhaust the stack.
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDocumentDepth) {
+                error = "the JSON nests deeper than the document form allows (" + std::to_string(kMaxDocumentDepth) +
+                        " levels)";
+                return false;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    return true;
 }
 
 bool DocumentFromJson(const Json& json, TQVmem& doc, std::string& error) {

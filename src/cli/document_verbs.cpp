@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
 #include "cli/document_json.h"
 #include "files/data_file.h"
@@ -37,15 +38,16 @@ int Encode(const Args& given) {
         return UsageError(kEncodeVerb, problem);
     if (args.size() != 1 || out.empty()) return UsageError(kEncodeVerb, "expected DOC.json and -o OUT.Q72");
 
-    std::ifstream in(args[0]);
+    std::ifstream in(args[0], std::ios::binary);
     if (!in) return Fail("cannot read " + args[0]);
-    const Json json = Json::parse(in, nullptr, false);
-    if (json.is_discarded()) return Fail(args[0] + " is not valid JSON");
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    Json json;
+    std::string error;
+    if (!ParseDocumentText(text, json, error)) return Fail(args[0] + ": " + error);
 
     TQVmem doc;
     TMap72 image;  // a zero image unless a base is given
     if (!base.empty() && !Load(base, doc, image)) return kFailed;
-    std::string error;
     if (!DocumentFromJson(json, doc, error)) return Fail(args[0] + ": " + error);
     image.Encode(doc);
     if (!WriteFileAtomically(out, image.Data())) return Fail(FileWriteErrorMessage(out));

@@ -111,6 +111,7 @@ TEST_F(CliTest, BadInputIsNamedAndNothingIsWritten) {
         {"below a hertz", [](auto& j) { j["Channels"][0]["TxFrequency"] = "146012.5001"; }, "Channels[0].TxFrequency\" must be"},
         {"negative frequency", [](auto& j) { j["Channels"][0]["TxFrequency"] = "-0.5"; }, "Channels[0].TxFrequency\" must be"},
         {"above 32 bits", [](auto& j) { j["Channels"][0]["RxFrequency"] = "4294967.296"; }, "Channels[0].RxFrequency\" must be"},
+        {"beyond 64 bits", [](auto& j) { j["RxReferenceFrequency"] = UINT64_MAX; }, "key \"RxReferenceFrequency\" must be"},
     };
     for (const auto& c : cases) {
         auto spoiled = json;
@@ -120,9 +121,19 @@ TEST_F(CliTest, BadInputIsNamedAndNothingIsWritten) {
         EXPECT_NE(Err().find(c.named), std::string::npos) << c.what << ": " << Err();
         EXPECT_FALSE(fs::exists(Path("out.Q72"))) << c.what;
     }
-    Spit(Path("bad.json"), "{ not json");
-    EXPECT_EQ(Cli("encode " + Path("bad.json") + " -o " + Path("out.Q72")).exitCode, 1);
-    EXPECT_FALSE(fs::exists(Path("out.Q72")));
+    // Text that is not the form: refused with a message, however deep it nests.
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"b\":0}";
+    const std::pair<std::string, const char*> texts[] = {
+        {"{ not json", "not valid JSON"},
+        {deep, "nests deeper than the document form allows"},
+        {"{\"a\":\"[[[[[[[[[[[[\"}", "missing key"},  // brackets inside a string do not nest
+    };
+    for (const auto& [text, message] : texts) {
+        Spit(Path("bad.json"), text);
+        EXPECT_EQ(Cli("encode " + Path("bad.json") + " -o " + Path("out.Q72")).exitCode, 1) << message;
+        EXPECT_NE(Err().find(message), std::string::npos) << Err();
+        EXPECT_FALSE(fs::exists(Path("out.Q72")));
+    }
 }
 
 TEST_F(CliTest, ExitCodesAndMessages) {
