@@ -162,11 +162,11 @@ Json DocumentToJson(const TQVmem& doc) {
     for (const auto& e : kExtraTexts) out[e.name] = doc.*e.field;
     for (const auto& e : kExtraInts) out[e.name] = doc.*e.field;
     RowsToJson(doc, layout::DocumentRows(), out);
-    out["MessageBank"] = ListToJson(doc.MessageBank, layout::MessageBankRows());
-    out["TwoTones"] = ListToJson(doc.TwoTones, layout::TwoToneRows());
-    out["NsCtcss"] = ListToJson(doc.NsCtcss, layout::NsCtcssRows());
-    out["NsDcs"] = ListToJson(doc.NsDcs, layout::NsDcsRows());
-    out["Channels"] = ListToJson(doc.Channels, layout::ChannelRows());
+    out[layout::kMessageBank.name] = ListToJson(doc.MessageBank, layout::MessageBankRows());
+    out[layout::kTwoTones.name] = ListToJson(doc.TwoTones, layout::TwoToneRows());
+    out[layout::kNsCtcss.name] = ListToJson(doc.NsCtcss, layout::NsCtcssRows());
+    out[layout::kNsDcs.name] = ListToJson(doc.NsDcs, layout::NsDcsRows());
+    out[layout::kChannels.name] = ListToJson(doc.Channels, layout::ChannelRows());
     return out;
 }
 
@@ -209,11 +209,11 @@ bool DocumentFromJson(const Json& json, TQVmem& doc, std::string& error) {
     for (const auto& e : kExtraInts)
         if (const Json* v = reader.Key(json, e.name, "")) reader.Int(*v, e.name, result.*e.field);
     if (reader.error.empty()) RowsFromJson(json, layout::DocumentRows(), result, reader, "");
-    ListFromJson(json, "MessageBank", result.MessageBank, layout::MessageBankRows(), reader);
-    ListFromJson(json, "TwoTones", result.TwoTones, layout::TwoToneRows(), reader);
-    ListFromJson(json, "NsCtcss", result.NsCtcss, layout::NsCtcssRows(), reader);
-    ListFromJson(json, "NsDcs", result.NsDcs, layout::NsDcsRows(), reader);
-    ListFromJson(json, "Channels", result.Channels, layout::ChannelRows(), reader);
+    ListFromJson(json, layout::kMessageBank.name, result.MessageBank, layout::MessageBankRows(), reader);
+    ListFromJson(json, layout::kTwoTones.name, result.TwoTones, layout::TwoToneRows(), reader);
+    ListFromJson(json, layout::kNsCtcss.name, result.NsCtcss, layout::NsCtcssRows(), reader);
+    ListFromJson(json, layout::kNsDcs.name, result.NsDcs, layout::NsDcsRows(), reader);
+    ListFromJson(json, layout::kChannels.name, result.Channels, layout::ChannelRows(), reader);
     if (!reader.error.empty()) {
         error = reader.error;
         return false;

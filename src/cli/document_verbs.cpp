@@ -50,6 +50,7 @@ int Encode(const Args& given) {
     if (!base.empty() && !Load(base, doc, image)) return kFailed;
     if (!DocumentFromJson(json, doc, error)) return Fail(args[0] + ": " + error);
     image.Encode(doc);
+    if (const std::string unheld = image.FirstUnheld(doc); !unheld.empty()) return Fail(args[0] + ": " + unheld);
     if (!WriteFileAtomically(out, image.Data())) return Fail(FileWriteErrorMessage(out));
     return kOk;
 }

@@ -105,6 +105,7 @@ constexpr FieldRow<field_access::ClassOf<M>> Field(const char* name, TMapRange r
 struct ListPlace {
     int start;
     int stride;
+    const char* name;  // the list's key in the document's JSON form
 };
 
 // Shorthands for ranges in the layout tables.

@@ -15,11 +15,11 @@ std::span<const FieldRow<TTone2>> TwoToneRows();
 std::span<const FieldRow<TNSTCtcss>> NsCtcssRows();
 std::span<const FieldRow<TNSTDcs>> NsDcsRows();
 
-inline constexpr ListPlace kChannels{0x0780, 64};
-inline constexpr ListPlace kMessageBank{0x0200, 128};
-inline constexpr ListPlace kTwoTones{0x0670, 8};
-inline constexpr ListPlace kNsCtcss{0x0750, 6};
-inline constexpr ListPlace kNsDcs{0x0768, 6};
+inline constexpr ListPlace kChannels{0x0780, 64, "Channels"};
+inline constexpr ListPlace kMessageBank{0x0200, 128, "MessageBank"};
+inline constexpr ListPlace kTwoTones{0x0670, 8, "TwoTones"};
+inline constexpr ListPlace kNsCtcss{0x0750, 6, "NsCtcss"};
+inline constexpr ListPlace kNsDcs{0x0768, 6, "NsDcs"};
 
 // Channel record bytes outside the layout; the last carries the record's checksum
 // when the image goes to the repeater.

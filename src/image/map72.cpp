@@ -40,3 +40,17 @@ void TMap72::Encode(const TQVmem& doc) {
     EncodeList(doc.NsDcs, *this, layout::NsDcsRows(), layout::kNsDcs);
     EncodeList(doc.Channels, *this, layout::ChannelRows(), layout::kChannels);
 }
+
+std::string TMap72::FirstUnheld(const TQVmem& doc) const {
+    TQVmem back = doc;
+    Decode(back);
+    std::string problem = FirstUnheldRow(doc, back, layout::DocumentRows(), "");
+    if (problem.empty())
+        problem = FirstUnheldRecord(doc.MessageBank, back.MessageBank, layout::MessageBankRows(), layout::kMessageBank);
+    if (problem.empty())
+        problem = FirstUnheldRecord(doc.TwoTones, back.TwoTones, layout::TwoToneRows(), layout::kTwoTones);
+    if (problem.empty()) problem = FirstUnheldRecord(doc.NsCtcss, back.NsCtcss, layout::NsCtcssRows(), layout::kNsCtcss);
+    if (problem.empty()) problem = FirstUnheldRecord(doc.NsDcs, back.NsDcs, layout::NsDcsRows(), layout::kNsDcs);
+    if (problem.empty()) problem = FirstUnheldRecord(doc.Channels, back.Channels, layout::ChannelRows(), layout::kChannels);
+    return problem;
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "image/map.h"
 
 class TQVmem;
@@ -9,4 +11,8 @@ class TMap72 : public TMap {
 public:
     bool Decode(TQVmem& doc) const;
     void Encode(const TQVmem& doc);
+    // After Encode: the first document value the image does not give back on
+    // decoding (a text too long or not ASCII, say), as a message naming its key;
+    // empty when the image holds every value.
+    std::string FirstUnheld(const TQVmem& doc) const;
 };

@@ -55,6 +55,11 @@ void WriteFirmwareText(TMap& map, const TMapRange& r, const std::string& text) {
     if (dot != std::string::npos) writeHex(all.substr(dot + 1), r.EndAddr);
 }
 
+int ReadToneKind(const TMap& map, const TMapRange& kindBit, const TMapRange& presentBit) {
+    if (map.ReadUnsigned(presentBit) == 0) return 0;
+    return map.ReadUnsigned(kindBit) ? 2 : 1;
+}
+
 int FirmwareNumber(const std::string& versionText) {
     double value = 0;
     if (!ParseDouble(versionText, value)) return 0;
@@ -111,11 +116,9 @@ void DecodeRows(const TMap& map, Record& record, std::span<const FieldRow<Record
             case Codec::Frequency:
                 *row.decimal(record) = TDecimal::FromHertz(map.ReadUnsigned(r));
                 break;
-            case Codec::ToneKind: {
-                const bool present = map.ReadUnsigned(row.second.Offset(base)) != 0;
-                *row.ints(record, 0) = !present ? 0 : (map.ReadUnsigned(r) ? 2 : 1);
+            case Codec::ToneKind:
+                *row.ints(record, 0) = ReadToneKind(map, r, row.second.Offset(base));
                 break;
-            }
             default:
                 for (int i = 0; i < row.count; ++i)
                     *row.text(record, i) = ReadTextCodec(map, row.codec, r.Offset(i * r.ByteLength()));
@@ -124,6 +127,10 @@ void DecodeRows(const TMap& map, Record& record, std::span<const FieldRow<Record
     }
 }
 
+// Several byte patterns decode to one value (a clear present bit hides the kind
+// bit; texts lose unprintable bytes, marks and spare nibbles). Encoding rewrites a
+// field only when its bytes no longer decode to the document's value, so an
+// unchanged document encodes into its own image byte for byte.
 template <typename Record>
 void EncodeRows(const Record& source, TMap& map, std::span<const FieldRow<Record>> rows, int base) {
     // The accessors hand out writable pointers; encoding only reads through them.
@@ -150,21 +157,67 @@ void EncodeRows(const Record& source, TMap& map, std::span<const FieldRow<Record
                 break;
             case Codec::ToneKind: {
                 const int kind = *row.ints(record, 0);
+                if (kind == ReadToneKind(map, r, row.second.Offset(base))) break;
                 map.WriteUnsigned(r, kind == 2 ? 1 : 0);
                 map.WriteUnsigned(row.second.Offset(base), kind == 0 ? 0 : 1);
                 break;
             }
             default:
-                for (int i = 0; i < row.count; ++i)
-                    WriteTextCodec(map, row.codec, r.Offset(i * r.ByteLength()), *row.text(record, i));
+                for (int i = 0; i < row.count; ++i) {
+                    const TMapRange element = r.Offset(i * r.ByteLength());
+                    const std::string& text = *row.text(record, i);
+                    if (text != ReadTextCodec(map, row.codec, element)) WriteTextCodec(map, row.codec, element, text);
+                }
                 break;
         }
     }
 }
 
+namespace {
+
+// What a field can keep, for the message that refuses a value it cannot.
+std::string FieldRule(Codec codec, const TMapRange& r) {
+    const std::string n = std::to_string(r.ByteLength());
+    switch (codec) {
+        case Codec::Text: return "a text of at most " + n + " printable ASCII characters, without trailing blanks";
+        case Codec::SerialText: return "a text of at most " + n + " printable ASCII characters, without blanks";
+        case Codec::CwText:
+            return "a text of at most " + std::to_string(r.ByteLength() - 1) +
+                   " ASCII characters (\"#\" and the character after it count as one)";
+        case Codec::DcsDigits: return "three digits";
+        case Codec::Firmware: return "a version of two hexadecimal bytes, as \"1.02\"";
+        default: return "a value its field can hold";
+    }
+}
+
+}  // namespace
+
+template <typename Record>
+std::string FirstUnheldRow(const Record& wanted, const Record& source, std::span<const FieldRow<Record>> rows,
+                           const std::string& prefix) {
+    // The accessors hand out writable pointers; the check only reads through them.
+    Record& want = const_cast<Record&>(wanted);
+    Record& got = const_cast<Record&>(source);
+    for (const auto& row : rows) {
+        for (int i = 0; i < row.count; ++i) {
+            bool same = true;
+            if (row.decimal) same = row.decimal(want)->ToHertz() == row.decimal(got)->ToHertz();
+            else if (row.text) same = *row.text(want, i) == *row.text(got, i);
+            else same = *row.ints(want, i) == *row.ints(got, i);
+            if (same) continue;
+            std::string path = prefix + row.name;
+            if (row.count > 1) path += "[" + std::to_string(i) + "]";
+            return "key \"" + path + "\" must be " + FieldRule(row.codec, row.range);
+        }
+    }
+    return "";
+}
+
 #define QV72_ROW_CODEC(Record)                                                                    \
     template void DecodeRows<Record>(const TMap&, Record&, std::span<const FieldRow<Record>>, int); \
-    template void EncodeRows<Record>(const Record&, TMap&, std::span<const FieldRow<Record>>, int);
+    template void EncodeRows<Record>(const Record&, TMap&, std::span<const FieldRow<Record>>, int); \
+    template std::string FirstUnheldRow<Record>(const Record&, const Record&, std::span<const FieldRow<Record>>, \
+                                                const std::string&);
 QV72_ROW_CODEC(TQVmem)
 QV72_ROW_CODEC(TChannel)
 QV72_ROW_CODEC(TMainte)

@@ -47,25 +47,24 @@ protected:
 };
 
 TEST_F(CliTest, DecodeThenEncodeOnTheSameBaseGivesTheSameFile) {
-    // A busy image: every layout field holds something, and so do the bytes around them.
-    TMap72 image;
+    // Any image, a fresh memory's 0xFF bytes included, comes back byte for byte.
+    TMap72 busy, fresh;
     std::mt19937 random(11);
-    for (auto& b : image.Data()) b = static_cast<uint8_t>(random());
-    TQVmem doc;
-    for (int pass = 0; pass < 2; ++pass) {  // short DCS digit runs settle after a second pass
-        image.Decode(doc);
-        image.Encode(doc);
+    for (auto& b : busy.Data()) b = static_cast<uint8_t>(random());
+    fresh.Data().fill(0xFF);
+    for (const TMap72* image : {&busy, &fresh}) {
+        ASSERT_TRUE(WriteFileAtomically(Path("base.Q72"), image->Data()));
+        const CliRun decoded = Cli("decode " + Path("base.Q72"));
+        ASSERT_EQ(decoded.exitCode, 0) << Err();
+        Spit(Path("doc.json"), decoded.out);
+        ASSERT_EQ(Cli("encode " + Path("doc.json") + " -o " + Path("out.Q72") + " --base " + Path("base.Q72")).exitCode, 0)
+            << Err();
+        EXPECT_TRUE(Slurp(Path("out.Q72")) == Slurp(Path("base.Q72")));
     }
-    ASSERT_TRUE(WriteFileAtomically(Path("busy.Q72"), image.Data()));
-
-    const CliRun decoded = Cli("decode " + Path("busy.Q72"));
-    ASSERT_EQ(decoded.exitCode, 0) << Err();
-    Spit(Path("doc.json"), decoded.out);
-    ASSERT_EQ(Cli("encode " + Path("doc.json") + " -o " + Path("out.Q72") + " --base " + Path("busy.Q72")).exitCode, 0)
-        << Err();
-    EXPECT_TRUE(Slurp(Path("out.Q72")) == Slurp(Path("busy.Q72")));
 
     // Without a base the image starts from zero, and the fields still come back.
+    const CliRun decoded = Cli("decode " + std::string(QV72_BIN_DIR) + "/NewFile/QV72uhfa.Q72");
+    Spit(Path("doc.json"), decoded.out);
     ASSERT_EQ(Cli("encode " + Path("doc.json") + " -o " + Path("zero.Q72")).exitCode, 0) << Err();
     EXPECT_EQ(Cli("decode " + Path("zero.Q72")).out, decoded.out);
 }
@@ -111,6 +110,11 @@ TEST_F(CliTest, BadInputIsNamedAndNothingIsWritten) {
         {"below a hertz", [](auto& j) { j["Channels"][0]["TxFrequency"] = "146012.5001"; }, "Channels[0].TxFrequency\" must be"},
         {"negative frequency", [](auto& j) { j["Channels"][0]["TxFrequency"] = "-0.5"; }, "Channels[0].TxFrequency\" must be"},
         {"above 32 bits", [](auto& j) { j["Channels"][0]["RxFrequency"] = "4294967.296"; }, "Channels[0].RxFrequency\" must be"},
+        // Texts the field cannot keep as given.
+        {"long CW text", [](auto& j) { j["CwMessage"][1] = std::string(33, 'A'); }, "key \"CwMessage[1]\" must be a text"},
+        {"non-ASCII", [](auto& j) { j["MessageBank"][0]["Comment2"] = "caf\u00e9"; }, "key \"MessageBank[0].Comment2\""},
+        {"long comment", [](auto& j) { j["MessageBank"][0]["Comment1"] = std::string(17, 'c'); }, "MessageBank[0].Comment1"},
+        {"DCS digits", [](auto& j) { j["NsDcs"][1]["Code"] = "28"; }, "key \"NsDcs[1].Code\" must be three digits"},
         {"beyond 64 bits", [](auto& j) { j["RxReferenceFrequency"] = UINT64_MAX; }, "key \"RxReferenceFrequency\" must be"},
     };
     for (const auto& c : cases) {

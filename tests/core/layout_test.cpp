@@ -174,6 +174,7 @@ TEST(Layout, CwTexts) {
     EXPECT_EQ(doc.CwMessage[0], "C");
 
     TQVmem edited = doc;
+    edited.CwMessage[0] = "CD";
     edited.Channels.Items(0).CwId = std::string(40, 'K');
     edited.CwMessage[7] = "#A";
     edited.CwMessageOnBackup = "HI";
@@ -185,7 +186,7 @@ TEST(Layout, CwTexts) {
     EXPECT_EQ(encoded.Data()[0x05AC], 0xC1);
     EXPECT_EQ(encoded.Data()[0x05AD], 0);
     EXPECT_EQ(encoded.Data()[0x05CD], 'H');
-    EXPECT_EQ(encoded.Data()[0x04C7], 0);  // the whole slot is cleared first
+    EXPECT_EQ(encoded.Data()[0x04C7], 0);  // a changed slot is cleared first
 }
 
 TEST(Layout, NonStandardDcsCodeDigits) {
@@ -309,6 +310,63 @@ TEST(Layout, UninterpretedBitsSurviveDecodeAndEncode) {
             const int a = layout::kChannels.start + layout::kChannels.stride * ch + offset;
             EXPECT_EQ(over.Data()[a], original.Data()[a]) << a;
         }
+}
+
+// Images whose fields decode to values that several byte patterns share.
+TEST(Layout, AnUnchangedDocumentEncodesIntoItsImageByteForByte) {
+    const auto random = [](unsigned seed) {
+        return [seed](TMap72& image) {
+            std::mt19937 bytes(seed);
+            for (auto& b : image.Data()) b = static_cast<uint8_t>(bytes());
+        };
+    };
+    struct ImageCase { const char* what; std::function<void(TMap72&)> make; };
+    const ImageCase cases[] = {
+        {"random 1", random(1)}, {"random 2", random(2)}, {"random 3", random(3)}, {"random 4", random(4)},
+        {"fresh memory, all 0xFF", [](TMap72& m) { m.Data().fill(0xFF); }},
+        {"CW text filling its field", [](TMap72& m) { std::fill_n(m.Data().begin() + 0x04C5, 33, 'A'); }},
+        {"unprintable text bytes",
+         [](TMap72& m) {
+             m.Data()[0x0002] = 'A';
+             m.Data()[0x0003] = 0x01;
+             m.Data()[0x0204] = 0x7F;
+             m.Data()[0x0205] = 0xE9;
+         }},
+        {"DCS code with a letter nibble", [](TMap72& m) { m.Data()[0x0768] = 0x28, m.Data()[0x0769] = 0xA3; }},
+        {"DCS kind bit under a clear present bit", [](TMap72& m) { m.Data()[0x0780 + 0x08] = 0x85; }},
+    };
+    for (const auto& c : cases) {
+        TMap72 image;
+        c.make(image);
+        TMap72 saved = image;
+        saved.Encode(Decoded(image));
+        for (int a = 0; a < kImageSize; ++a) ASSERT_EQ(saved.Data()[a], image.Data()[a]) << c.what << ", address " << a;
+    }
+}
+
+TEST(Layout, FirstUnheldNamesAValueTheImageCannotKeep) {
+    const TMap72 zero;
+    TQVmem doc = Decoded(zero);
+    TMap72 image = zero;
+    image.Encode(doc);
+    EXPECT_EQ(image.FirstUnheld(doc), "");
+
+    struct UnheldCase { std::function<void(TQVmem&)> change; const char* named; };
+    const UnheldCase cases[] = {
+        {[](TQVmem& d) { d.CwMessage[2] = std::string(33, 'A'); }, "key \"CwMessage[2]\" must be a text of at most 32"},
+        {[](TQVmem& d) { d.Channels.Items(4).CwId = "#"; }, "key \"Channels[4].CwId\""},
+        {[](TQVmem& d) { d.MessageBank.Items(1).Comment1 = "caf\xC3\xA9"; }, "key \"MessageBank[1].Comment1\""},
+        {[](TQVmem& d) { d.SerialNumber = "AB 12"; }, "key \"SerialNumber\" must be a text of at most 8"},
+        {[](TQVmem& d) { d.NsDcs.Items(3).Code = "28"; }, "key \"NsDcs[3].Code\" must be three digits"},
+        {[](TQVmem& d) { d.FirmwareVersion = "01.02"; }, "key \"FirmwareVersion\""},
+    };
+    for (const auto& c : cases) {
+        TQVmem changed = doc;
+        c.change(changed);
+        TMap72 encoded = zero;
+        encoded.Encode(changed);
+        EXPECT_EQ(encoded.FirstUnheld(changed).rfind(c.named, 0), 0u) << encoded.FirstUnheld(changed);
+    }
 }
 
 }  // namespace
