@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/radio_commands.h"
 #include "app/single_instance.h"
+#include "editors/widgets/editor_commands.h"
 
 int main(int argc, char** argv) {
     // A second start ends at once, showing nothing.
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
 
     TfrmMain window(std::move(options));
     InstallRadioCommands(window);
+    InstallEditorCommands(window);
     window.ShowAsStored();
     return QApplication::exec();
 }

@@ -145,6 +145,7 @@ struct EditorDef {
     // What OK does after writing the fields and deciding the modified flag.
     std::function<void(TQVmem& doc, const TQVmem& original)> afterWrite;
     bool escAlwaysCancels = false;  // Esc cancels even while a value field is in edit mode
+    bool altShortcuts = true;       // Alt + a label's accelerator letter moves to its control
     // The main window's work after OK: `before` is the document as the editor found
     // it, `modifiedBefore` the modified flag then. Null: none.
     std::function<Refresh(TDocumentSession& session, const TQVmem& before, bool modifiedBefore)> followUp;

@@ -1,0 +1,48 @@
+#include "editors/widgets/editor_commands.h"
+
+#include <functional>
+#include <memory>
+
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "editors/widgets/common_dialog.h"
+
+namespace {
+
+using DialogMaker = std::function<std::unique_ptr<TEditorDialog>(TQVmem&, TAccessMode, QWidget*)>;
+
+struct EditorCommand {
+    Cmd command;
+    DialogMaker make;
+};
+
+template <class Dialog>
+DialogMaker Maker() {
+    return [](TQVmem& doc, TAccessMode mode, QWidget* parent) { return std::make_unique<Dialog>(doc, mode, parent); };
+}
+
+// One line per dialog that exists; the menu item of a missing one stays disabled.
+const EditorCommand kEditorCommands[] = {
+    {Cmd::Common, Maker<TfrmCommon>()},
+};
+
+void RunEditorCommand(TfrmMain& window, const DialogMaker& make) {
+    TDocumentSession& session = window.Session();
+    const TQVmem before = session.Doc;
+    const bool modifiedBefore = session.Modified;
+    const std::unique_ptr<TEditorDialog> dialog = make(session.Doc, window.AccessMode(), &window);
+    QObject::connect(dialog.get(), &TEditorDialog::HelpRequested, &window, [](int context) { ShowHelpContext(context); });
+    if (!RunEditor(*dialog)) return;
+    if (dialog->ChangedDocument()) window.SetModified();
+    const auto& followUp = dialog->Session().Def().followUp;
+    if (!followUp || followUp(session, before, modifiedBefore) == editors::Refresh::None) return;
+    window.FullRefresh();
+    window.CommitGrid();
+}
+
+}  // namespace
+
+void InstallEditorCommands(TfrmMain& window) {
+    for (const EditorCommand& c : kEditorCommands)
+        window.SetCommandHandler(c.command, [&window, make = c.make] { RunEditorCommand(window, make); });
+}

@@ -1,0 +1,424 @@
+#include "editors/widgets/editor_dialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "editors/widgets/value_edit.h"
+
+using editors::CheckFailure;
+using editors::EntryResult;
+using editors::FieldKind;
+using editors::FieldValue;
+
+namespace {
+
+constexpr const char* kSelectMode = "<SELECT>";
+constexpr const char* kEnterMode = "<ENTER>";
+constexpr int kMaxRadiosInARow = 3;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString Lines(const std::string& s) { return Q(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// A caption with its accelerator letter underlined, for labels without a shortcut.
+QString Underlined(const std::string& caption) {
+    QString out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+            out += QStringLiteral("<u>") + QString(QChar(caption[i])).toHtmlEscaped() + QStringLiteral("</u>");
+        } else {
+            out += QString(QChar(caption[i])).toHtmlEscaped();
+        }
+    }
+    return out;
+}
+
+QLabel* SunkenPanel(QWidget* parent) {
+    auto* panel = new QLabel(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setMargin(2);
+    return panel;
+}
+
+bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+const char* ModeText(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Combo:
+    case FieldKind::Radio:
+    case FieldKind::Check: return kSelectMode;
+    default: return kEnterMode;
+    }
+}
+
+bool TakesText(FieldKind kind) { return kind == FieldKind::Text || kind == FieldKind::Memo; }
+
+}  // namespace
+
+TEditorDialog::TEditorDialog(const editors::EditorDef& def, TQVmem& document, TAccessMode mode, QWidget* parent)
+    : QDialog(parent), def_(def), session_(std::make_unique<editors::EditorSession>(def, document, mode)) {
+    setObjectName(Q(def.dialogClass));
+    setWindowTitle(Q(def.caption));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    confirm = [this](const std::string& question) {
+        return QMessageBox::warning(this, windowTitle(), Lines(question), QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
+    report = [this](const CheckFailure& failure) {
+        if (failure.kind == editors::MessageKind::Error)
+            QMessageBox::critical(this, windowTitle(), Lines(failure.message));
+        else
+            QMessageBox::warning(this, windowTitle(), Lines(failure.message));
+    };
+
+    for (std::size_t i = 0; i < session_->Count(); ++i) {
+        const editors::EditorField& f = session_->Field(i);
+        QWidget* control = MakeControl(i);
+        controls_.push_back(control);
+        QLabel* label = nullptr;
+        if (control && !f.label.empty() && f.kind != FieldKind::Radio && f.kind != FieldKind::Check) {
+            label = SunkenPanel(this);
+            label->setObjectName(QStringLiteral("lbl") + Q(f.control));
+            if (def_.altShortcuts) {
+                label->setText(Q(f.label));
+                label->setBuddy(control);
+            } else {
+                label->setTextFormat(Qt::RichText);
+                label->setText(Underlined(f.label));
+            }
+        }
+        labels_.push_back(label);
+        if (control) {
+            control->setObjectName(Q(f.control));
+            Watch(control);
+        }
+    }
+
+    auto* outer = new QVBoxLayout(this);
+    body_ = new QVBoxLayout;
+    outer->addLayout(body_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    btnOk_ = new QPushButton(QStringLiteral("OK"), this);
+    btnCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    for (QPushButton* b : {btnOk_, btnCancel_}) {
+        b->setAutoDefault(false);  // Enter belongs to the fields
+        buttons->addWidget(b);
+        Watch(b);
+    }
+    btnOk_->setObjectName(QStringLiteral("btnOK"));
+    btnCancel_->setObjectName(QStringLiteral("btnCancel"));
+    outer->addLayout(buttons);
+    auto* panels = new QHBoxLayout;
+    hintPanel_ = SunkenPanel(this);
+    hintPanel_->setObjectName(QStringLiteral("pnlHint"));
+    modePanel_ = SunkenPanel(this);
+    modePanel_->setObjectName(QStringLiteral("pnlMode"));
+    modePanel_->setAlignment(Qt::AlignCenter);
+    modePanel_->setText(QString::fromLatin1(kSelectMode));
+    modePanel_->setMinimumWidth(modePanel_->fontMetrics().horizontalAdvance(QString::fromLatin1(kSelectMode)) + 16);
+    int widest = 0;
+    for (std::size_t i = 0; i < session_->Count(); ++i)
+        widest = std::max(widest, hintPanel_->fontMetrics().horizontalAdvance(Q(session_->Hint(i))));
+    hintPanel_->setMinimumWidth(widest + 12);
+    panels->addWidget(hintPanel_, 1);
+    panels->addWidget(modePanel_);
+    outer->addLayout(panels);
+    connect(btnOk_, &QPushButton::clicked, this, &TEditorDialog::accept);
+    connect(btnCancel_, &QPushButton::clicked, this, &TEditorDialog::reject);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Entered(now); });
+
+    ReloadControls();
+}
+
+TEditorDialog::~TEditorDialog() {
+    // Closing moves the focus: the controls must not report into a dialog going away.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QWidget* c : controls_)
+        if (c) c->blockSignals(true);
+}
+
+QWidget* TEditorDialog::MakeControl(std::size_t i) {
+    const editors::EditorField& f = session_->Field(i);
+    switch (f.kind) {
+    case FieldKind::Value: {
+        auto* edit = new TValueEdit(*f.value, session_->Document(), this);
+        connect(edit, &TValueEdit::Committed, this, [this, i](double v) { Take(i, {v, {}}); });
+        return edit;
+    }
+    case FieldKind::Combo: {
+        auto* box = new QComboBox(this);
+        box->addItems([&] {
+            QStringList items;
+            for (const auto& item : session_->Items(i)) items << Q(item);
+            return items;
+        }());
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
+            if (!loading_) Take(i, {static_cast<double>(index), {}});
+        });
+        return box;
+    }
+    case FieldKind::Radio: {
+        auto* group = new QGroupBox(Q(f.label), this);
+        auto* buttons = new QButtonGroup(group);
+        const auto items = session_->Items(i);
+        QBoxLayout* row = items.size() > kMaxRadiosInARow ? static_cast<QBoxLayout*>(new QVBoxLayout(group))
+                                                          : new QHBoxLayout(group);
+        for (std::size_t n = 0; n < items.size(); ++n) {
+            auto* radio = new QRadioButton(Q(items[n]), group);
+            buttons->addButton(radio, static_cast<int>(n));
+            row->addWidget(radio);
+        }
+        row->addStretch(1);
+        connect(buttons, &QButtonGroup::idClicked, this, [this, i](int id) {
+            if (!loading_) Take(i, {static_cast<double>(id), {}});
+        });
+        return group;
+    }
+    case FieldKind::Check: {
+        auto* box = new QCheckBox(Q(f.label), this);
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
+            if (!loading_) Take(i, {on ? 1.0 : 0.0, {}});
+        });
+        return box;
+    }
+    case FieldKind::Date: {
+        auto* date = new QDateEdit(this);
+        date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+        date->setCalendarPopup(true);
+        connect(date, &QDateEdit::dateChanged, this, [this, i](const QDate& d) {
+            if (!loading_) Take(i, {0, d.toString(Qt::ISODate).toStdString()});
+        });
+        return date;
+    }
+    case FieldKind::Text: return new QLineEdit(this);
+    case FieldKind::Memo: return new QPlainTextEdit(this);
+    case FieldKind::Cell: return nullptr;  // the dialog's own grid shows cells
+    }
+    return nullptr;
+}
+
+void TEditorDialog::Watch(QWidget* w) {
+    w->installEventFilter(this);
+    for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+int TEditorDialog::FieldOf(const QWidget* w) const {
+    for (; w && w != this; w = w->parentWidget())
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            if (controls_[i] == w) return static_cast<int>(i);
+    return -1;
+}
+
+QWidget* TEditorDialog::Control(const std::string& name) const {
+    const int i = session_->IndexOf(name);
+    return i < 0 ? nullptr : controls_[static_cast<std::size_t>(i)];
+}
+
+QLabel* TEditorDialog::Label(const std::string& name) const {
+    const int i = session_->IndexOf(name);
+    return i < 0 ? nullptr : labels_[static_cast<std::size_t>(i)];
+}
+
+std::string TEditorDialog::LastEntered() const {
+    return lastEntered_ < 0 ? std::string() : session_->Field(static_cast<std::size_t>(lastEntered_)).control;
+}
+
+bool TEditorDialog::EditingValue() const {
+    for (QWidget* c : controls_)
+        if (auto* edit = qobject_cast<TValueEdit*>(c); edit && edit->Editing()) return true;
+    return false;
+}
+
+void TEditorDialog::Take(std::size_t i, FieldValue value) {
+    if (session_->Choose(i, std::move(value), confirm) != EntryResult::Taken) {
+        ShowValue(i);  // declined or not allowed: the control shows what the field holds
+        return;
+    }
+    emit FieldChanged(static_cast<int>(i));
+    RefreshEnabling();
+}
+
+void TEditorDialog::ShowValue(std::size_t i) {
+    QWidget* c = controls_[i];
+    if (!c) return;
+    const FieldValue& v = session_->Get(i);
+    const int index = static_cast<int>(v.number);
+    loading_ = true;
+    switch (session_->Field(i).kind) {
+    case FieldKind::Value: static_cast<TValueEdit*>(c)->SetValue(v.number); break;
+    case FieldKind::Combo: static_cast<QComboBox*>(c)->setCurrentIndex(index); break;
+    case FieldKind::Radio:
+        if (auto* b = c->findChild<QButtonGroup*>()->button(index)) b->setChecked(true);
+        break;
+    case FieldKind::Check: static_cast<QCheckBox*>(c)->setChecked(v.number != 0); break;
+    case FieldKind::Date: static_cast<QDateEdit*>(c)->setDate(QDate::fromString(Q(v.text), Qt::ISODate)); break;
+    case FieldKind::Text: static_cast<QLineEdit*>(c)->setText(Q(v.text)); break;
+    case FieldKind::Memo: static_cast<QPlainTextEdit*>(c)->setPlainText(Q(v.text)); break;
+    case FieldKind::Cell: break;
+    }
+    loading_ = false;
+}
+
+void TEditorDialog::ReloadControls() {
+    for (std::size_t i = 0; i < controls_.size(); ++i) ShowValue(i);
+    RefreshEnabling();
+}
+
+void TEditorDialog::RefreshEnabling() {
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i]) controls_[i]->setEnabled(session_->Enabled(i));
+}
+
+void TEditorDialog::Entered(QWidget* now) {
+    if (!now || !isAncestorOf(now)) return;
+    const int i = FieldOf(now);
+    lastEntered_ = i;
+    const std::string hint = i < 0 ? std::string() : session_->Hint(static_cast<std::size_t>(i));
+    hintPanel_->setText(Q(hint));
+    modePanel_->setText(hint.empty() ? QString()
+                                     : QString::fromLatin1(ModeText(session_->Field(static_cast<std::size_t>(i)).kind)));
+}
+
+bool TEditorDialog::eventFilter(QObject* watched, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    const int i = w ? FieldOf(w) : -1;
+    const editors::EditorField* f = i < 0 ? nullptr : &session_->Field(static_cast<std::size_t>(i));
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1) {
+            emit HelpRequested(f && f->helpContext ? f->helpContext : def_.helpContext);
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape && def_.escAlwaysCancels) {
+            reject();
+            return true;
+        }
+        if (f && f->enterOpensList && IsEnter(k)) {
+            static_cast<QComboBox*>(controls_[static_cast<std::size_t>(i)])->showPopup();
+            return true;
+        }
+        if (f && TakesText(f->kind) && f->textFilter && !k->text().isEmpty() && k->text()[0].isPrint()) {
+            const QChar typed = k->text()[0];
+            const char kept = typed.unicode() < 128 ? f->textFilter(static_cast<char>(typed.unicode())) : '\0';
+            if (kept != '\0') {
+                if (auto* line = qobject_cast<QLineEdit*>(w)) line->insert(QString(QChar(kept)));
+                if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) memo->insertPlainText(QString(QChar(kept)));
+            }
+            return true;
+        }
+    }
+    if (e->type() == QEvent::FocusOut && f && TakesText(f->kind)) {
+        const QString text = f->kind == FieldKind::Memo ? static_cast<QPlainTextEdit*>(w)->toPlainText()
+                                                        : static_cast<QLineEdit*>(w)->text();
+        session_->Enter(static_cast<std::size_t>(i), text.toStdString(), confirm);
+        ShowValue(static_cast<std::size_t>(i));
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TEditorDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        emit HelpRequested(lastEntered_ >= 0 && session_->Field(static_cast<std::size_t>(lastEntered_)).helpContext
+                               ? session_->Field(static_cast<std::size_t>(lastEntered_)).helpContext
+                               : def_.helpContext);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TEditorDialog::accept() {
+    for (QWidget* c : controls_)
+        if (auto* edit = qobject_cast<TValueEdit*>(c); edit && edit->Editing()) edit->Commit();
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i] && TakesText(session_->Field(i).kind) && controls_[i]->hasFocus()) {
+            QEvent out(QEvent::FocusOut);
+            eventFilter(controls_[i], &out);
+        }
+    if (auto failure = session_->Ok(changed_)) {
+        report(*failure);
+        return;
+    }
+    QDialog::accept();
+}
+
+void TEditorDialog::UseFormLayout() {
+    std::map<std::string, QVBoxLayout*> pageLayouts;
+    std::map<std::string, QFormLayout*> openForms;  // page (or page + group) → form taking rows now
+    auto pageLayout = [&](const std::string& page) {
+        if (auto at = pageLayouts.find(page); at != pageLayouts.end()) return at->second;
+        QVBoxLayout* layout = nullptr;
+        if (page.empty()) {
+            layout = body_;
+        } else {
+            if (!pages_) {
+                pages_ = new QTabWidget(this);
+                pages_->setObjectName(QStringLiteral("pgcPages"));
+                body_->addWidget(pages_);
+                for (const std::string& caption : def_.pages) {
+                    auto* tab = new QWidget(pages_);
+                    pageLayouts[caption] = new QVBoxLayout(tab);
+                    pages_->addTab(tab, Q(caption));
+                }
+                if (auto at = pageLayouts.find(page); at != pageLayouts.end()) return at->second;
+            }
+            auto* tab = new QWidget(pages_);
+            layout = new QVBoxLayout(tab);
+            pages_->addTab(tab, Q(page));
+        }
+        return pageLayouts[page] = layout;
+    };
+    auto formFor = [&](const editors::EditorField& f) {
+        const std::string key = f.page + '\n' + f.group;
+        if (auto at = openForms.find(key); at != openForms.end()) return at->second;
+        auto* form = new QFormLayout;
+        form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+        if (f.group.empty()) {
+            pageLayout(f.page)->addLayout(form);
+        } else {
+            auto* box = new QGroupBox(Q(f.group), this);
+            box->setLayout(form);
+            pageLayout(f.page)->addWidget(box);
+        }
+        // Rows after a group box start a new form below it, keeping the table's order.
+        if (!f.group.empty()) openForms.erase(f.page + '\n');
+        return openForms[key] = form;
+    };
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (!controls_[i]) continue;
+        QFormLayout* form = formFor(session_->Field(i));
+        if (labels_[i])
+            form->addRow(labels_[i], controls_[i]);
+        else
+            form->addRow(controls_[i]);
+    }
+    for (auto& [page, layout] : pageLayouts) layout->addStretch(1);
+
+    QWidget* previous = nullptr;
+    for (QWidget* c : controls_) {
+        if (!c) continue;
+        if (previous) setTabOrder(previous, c);
+        previous = c;
+    }
+    if (previous) setTabOrder(previous, btnOk_);
+    setTabOrder(btnOk_, btnCancel_);
+    if (!controls_.empty() && controls_[0]) controls_[0]->setFocus();
+}
+
+bool RunEditor(TEditorDialog& dialog) { return dialog.exec() == QDialog::Accepted; }

@@ -1,0 +1,200 @@
+// The editor frame on real dialogs: modes of a value field, Esc, hints, OK, the band question.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/help_contexts.h"
+#include "editors/editor_registry.h"
+#include "editors/widgets/common_dialog.h"
+#include "editors/widgets/value_edit.h"
+
+using namespace editors;
+
+class EditorDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void escRestoresAnEditThenCancels();
+    void escCancelsCommonEvenWhileEditing();
+    void typedLetterChangesNothing();
+    void enterEditsAndCommitsWithClamping();
+    void okWithoutChangeLeavesTheDocument();
+    void hintsAndModeFollowTheFocus();
+    void bandQuestionAnsweredNoKeepsTheBand();
+    void f1AsksForTheEditorsTopic();
+};
+
+namespace {
+
+EditorDef ValueEditor() {
+    EditorDef d;
+    d.key = "test";
+    d.dialogClass = "TfrmTest";
+    d.caption = "Test";
+    d.helpContext = 4242;
+    d.fields = {Value("edtVol", "&Voltage Alert Lvl", "Edit Voltage", DecimalValue(10, 14, 1, "V"),
+                      Scaled(&TQVmem::VoltageAlertLevel, 12.8, 1)),
+                Combo("cmbSql", "S&quelch Detect", "Select Squelch", {"Noise", "Noise + RSSI"},
+                      Member(&TQVmem::SquelchDetect))};
+    return d;
+}
+
+class TestDialog : public TEditorDialog {
+public:
+    TestDialog(const EditorDef& def, TQVmem& doc) : TEditorDialog(def, doc, TAccessMode::Normal) { UseFormLayout(); }
+};
+
+TValueEdit* Edit(TEditorDialog& d, const char* name) { return qobject_cast<TValueEdit*>(d.Control(name)); }
+
+void Open(TEditorDialog& d) {
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+}
+
+void Focus(QWidget* w) {
+    w->setFocus();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+void EditorDialogTest::escRestoresAnEditThenCancels() {
+    const EditorDef def = ValueEditor();
+    TQVmem doc;
+    doc.VoltageAlertLevel = 160;
+    TestDialog d(def, doc);
+    Open(d);
+    TValueEdit* vol = Edit(d, "edtVol");
+    Focus(vol);
+    QTest::keyClicks(vol, "13");
+    QVERIFY(vol->Editing());
+    QCOMPARE(vol->text(), QString("13"));
+    QTest::keyClick(vol, Qt::Key_Escape);
+    QVERIFY(!vol->Editing());
+    QCOMPARE(vol->text(), QString("12.5 V"));
+    QVERIFY(d.isVisible());
+    QTest::keyClick(vol, Qt::Key_Escape);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(doc.VoltageAlertLevel, 160);
+}
+
+void EditorDialogTest::escCancelsCommonEvenWhileEditing() {
+    TQVmem doc;
+    doc.SetDefaults();
+    TfrmCommon d(doc, TAccessMode::Normal);
+    Open(d);
+    d.Pages()->setCurrentIndex(1);
+    TValueEdit* vol = Edit(d, "edtVol");
+    Focus(vol);
+    QTest::keyClicks(vol, "11");
+    QVERIFY(vol->Editing());
+    QTest::keyClick(vol, Qt::Key_Escape);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+}
+
+void EditorDialogTest::typedLetterChangesNothing() {
+    const EditorDef def = ValueEditor();
+    TQVmem doc;
+    doc.VoltageAlertLevel = 160;
+    TestDialog d(def, doc);
+    Open(d);
+    TValueEdit* vol = Edit(d, "edtVol");
+    Focus(vol);
+    QTest::keyClick(vol, Qt::Key_A);
+    QVERIFY(!vol->Editing());
+    QCOMPARE(vol->text(), QString("12.5 V"));
+    QTest::keyClick(vol, Qt::Key_Return);  // edit mode: the bare number, then letters still drop
+    QTest::keyClicks(vol, "x");
+    QCOMPARE(vol->text(), QString("12.5"));
+}
+
+void EditorDialogTest::enterEditsAndCommitsWithClamping() {
+    const EditorDef def = ValueEditor();
+    TQVmem doc;
+    doc.VoltageAlertLevel = 160;
+    TestDialog d(def, doc);
+    Open(d);
+    TValueEdit* vol = Edit(d, "edtVol");
+    Focus(vol);
+    QTest::keyClicks(vol, "99");
+    QTest::keyClick(vol, Qt::Key_Return);
+    QVERIFY(!vol->Editing());
+    QCOMPARE(vol->text(), QString("14.0 V"));
+    QTest::keyClicks(vol, "11,5");
+    Focus(d.Control("cmbSql"));  // leaving commits
+    QCOMPARE(vol->text(), QString("11.5 V"));
+    d.OkButton()->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(d.ChangedDocument());
+    QCOMPARE(doc.VoltageAlertLevel, 147);  // 11.5 × 12.8 = 147.2
+}
+
+void EditorDialogTest::okWithoutChangeLeavesTheDocument() {
+    TQVmem doc;
+    doc.SetDefaults();
+    const TQVmem before = doc;
+    TfrmCommon d(doc, TAccessMode::Normal);
+    Open(d);
+    for (int page = 0; page < 4; ++page) d.Pages()->setCurrentIndex(page);  // every control shown once
+    d.OkButton()->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(!d.ChangedDocument());
+    QVERIFY(doc == before);
+}
+
+void EditorDialogTest::hintsAndModeFollowTheFocus() {
+    TQVmem doc;
+    doc.SetDefaults();
+    TfrmCommon d(doc, TAccessMode::Normal);
+    Open(d);
+    QCOMPARE(d.ModePanel()->text(), QString("<SELECT>"));
+    QCOMPARE(d.Pages()->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), d.Control("cmbEnc"));
+    Focus(d.Control("edtSQ"));
+    QCOMPARE(d.HintPanel()->text(), QString("Edit Squelch Hysteresis (0-255 step 1)"));
+    QCOMPARE(d.ModePanel()->text(), QString("<ENTER>"));
+    Focus(d.Control("cmbSql"));
+    QCOMPARE(d.ModePanel()->text(), QString("<SELECT>"));
+    Focus(d.OkButton());
+    QCOMPARE(d.HintPanel()->text(), QString());
+    QCOMPARE(d.ModePanel()->text(), QString());
+    QCOMPARE(d.LastEntered(), std::string());
+}
+
+void EditorDialogTest::bandQuestionAnsweredNoKeepsTheBand() {
+    TQVmem doc;
+    doc.SetDefaults();
+    doc.Destination = 1;
+    doc.BandSelect = 3;  // UHF-D
+    TfrmCommon d(doc, TAccessMode::Normal);
+    QStringList asked;
+    d.confirm = [&](const std::string& q) { asked << QString::fromStdString(q); return false; };
+    auto* band = qobject_cast<QComboBox*>(d.Control("cmbBand"));
+    QCOMPARE(band->currentText(), QString("UHF-D"));
+    band->setCurrentIndex(0);
+    QCOMPARE(asked, QStringList{"Change frequency band?\r\nFrequencies will be invalid"});
+    QCOMPARE(band->currentText(), QString("UHF-D"));
+    d.OkButton()->click();
+    QVERIFY(!d.ChangedDocument());
+    QCOMPARE(doc.BandSelect, 3);
+}
+
+void EditorDialogTest::f1AsksForTheEditorsTopic() {
+    TQVmem doc;
+    doc.SetDefaults();
+    TfrmCommon d(doc, TAccessMode::Normal);
+    Open(d);
+    QSignalSpy help(&d, &TEditorDialog::HelpRequested);
+    Focus(d.Control("edtSQ"));
+    QTest::keyClick(d.Control("edtSQ"), Qt::Key_F1);
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toInt(), help::kCommon);
+    QVERIFY(d.isVisible());
+}
+
+QTEST_MAIN(EditorDialogTest)
+#include "editors_dialog_test.moc"
