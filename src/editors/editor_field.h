@@ -100,6 +100,11 @@ struct EditorField {
     Binding binding;
     // Whether the user may change the control now (null: always).
     std::function<bool(const EditorSession&)> enabled;
+    // A value other fields force on this one (null or nullopt: none), applied
+    // on loading and after every change (a greyed long press shows "None").
+    std::function<std::optional<FieldValue>(const EditorSession&)> imposed;
+    int maxLength = 0;             // characters that can be typed (0: no limit)
+    std::string minDate, maxDate;  // date pickers: the first and last "YYYY-MM-DD" ("": none)
     // A question to confirm a change before it takes effect ("" or null: none).
     std::function<std::string(const EditorSession&, const FieldValue& next)> confirm;
     bool enterOpensList = false;  // Enter opens and closes the drop-down list

@@ -37,6 +37,13 @@ EditorSession::EditorSession(const EditorDef& def, TQVmem& document, TAccessMode
     : def_(def), document_(document), original_(document), mode_(mode) {
     values_.reserve(def_.fields.size());
     for (const EditorField& f : def_.fields) values_.push_back(f.binding.load ? f.binding.load(document_) : FieldValue{});
+    Impose();
+}
+
+void EditorSession::Impose() {
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        if (def_.fields[i].imposed)
+            if (auto forced = def_.fields[i].imposed(*this)) values_[i] = *forced;
 }
 
 int EditorSession::IndexOf(std::string_view control) const {
@@ -110,6 +117,8 @@ EntryResult EditorSession::Enter(std::size_t i, const std::string& text, const C
     case FieldKind::Date: {
         int y = 0, m = 0, d = 0;
         if (!ReadDate(text, y, m, d)) return EntryResult::UnknownItem;
+        if ((!f.minDate.empty() && text < f.minDate) || (!f.maxDate.empty() && text > f.maxDate))
+            return EntryResult::UnknownItem;
         next.text = text;
         break;
     }
@@ -134,6 +143,7 @@ EntryResult EditorSession::Choose(std::size_t i, FieldValue value, const Confirm
         if (!question.empty() && confirm && !confirm(question)) return EntryResult::Declined;
     }
     values_[i] = std::move(value);
+    Impose();
     return EntryResult::Taken;
 }
 

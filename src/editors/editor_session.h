@@ -61,6 +61,8 @@ public:
     std::optional<CheckFailure> Ok(bool& modified);
 
 private:
+    void Impose();
+
     const EditorDef& def_;
     TQVmem& document_;
     TQVmem original_;
