@@ -7,6 +7,11 @@ namespace editors {
 std::span<const EditorDef* const> Editors() {
     static const std::vector<const EditorDef*> all = {
         &CommonEditor(),
+        &PfKeyEditor(),
+        &PioEditor(),
+        &CwMesEditor(),
+        &ScanEditor(),
+        &MBankEditor(),
     };
     return all;
 }

@@ -8,6 +8,11 @@ namespace editors {
 
 // Every editor of the program, one accessor each (tables in editors/*_fields.cpp).
 const EditorDef& CommonEditor();
+const EditorDef& PfKeyEditor();
+const EditorDef& PioEditor();
+const EditorDef& CwMesEditor();
+const EditorDef& ScanEditor();
+const EditorDef& MBankEditor();
 
 // All editors in menu order; qv72-cli walks this list.
 std::span<const EditorDef* const> Editors();

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kDelayStepTenths = 5;
 constexpr int kDelayItemCount = 20;
-constexpr int kMaxChannelDigits = 9;  // beyond any int; longer digit runs clamp high
 
 std::string DelayText(int tenths) {
     char buf[32];
@@ -21,15 +20,6 @@ std::string DelayText(int tenths) {
 }  // namespace
 
 bool PriorityChannelEnabled(int priorityIndex) { return priorityIndex == kFixedPriority; }
-
-int ParsePriorityChannel(const std::string& text) {
-    std::string digits = DigitsOnly(text);
-    if (digits.empty()) return kFirstChannel;
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-    if (digits.size() > kMaxChannelDigits) return kLastChannel;
-    const int channel = digits.empty() ? 0 : std::stoi(digits);
-    return std::clamp(channel, kFirstChannel, kLastChannel);
-}
 
 std::vector<std::string> DelayItems() {
     std::vector<std::string> items;

@@ -12,10 +12,6 @@ inline constexpr int kLastChannel = 32;
 // The channel field counts only for a fixed priority channel.
 bool PriorityChannelEnabled(int priorityIndex);
 
-// Channel number from the field's text: the unit and other non-digits dropped,
-// 1 when no number remains, clamped to 1..32.
-int ParsePriorityChannel(const std::string& text);
-
 // "0.5 sec" .. "10.0 sec", the items of the drop-out delay and TX dwell boxes.
 std::vector<std::string> DelayItems();
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "editors/editor_registry.h"
+#include "editors/editor_session.h"
 #include "editors/pfkey_rules.h"
 #include "editors/pio_rules.h"
 #include "model/code_tables.h"
@@ -94,3 +96,133 @@ TEST(IoLineRules, BinaryMessageLinesNeedATrigger) {
     EXPECT_STREQ(pio::kBinTrigMessage,
                  "Please choose \"CW Message Bin Trig\",\r\nwhen you choose \"CW Message Bin (0-2)\"");
 }
+
+// The editors as a user drives them: through their tables and an editor session.
+namespace {
+
+using editors::EditorSession;
+using editors::EntryResult;
+
+std::size_t At(const EditorSession& s, const char* control) {
+    const int i = s.IndexOf(control);
+    EXPECT_GE(i, 0) << control;
+    return static_cast<std::size_t>(i);
+}
+
+std::string Shown(const EditorSession& s, const char* control) { return s.DisplayText(At(s, control)); }
+EntryResult Enter(EditorSession& s, const char* control, const std::string& text) {
+    return s.Enter(At(s, control), text);
+}
+
+TEST(FunctionKeyEditor, MomentaryShortPressGreysTheLongPressAndStoresItsCode) {
+    TQVmem doc;
+    doc.PfKeyLong[2] = 5;
+    EditorSession s(editors::PfKeyEditor(), doc);
+    EXPECT_EQ(Shown(s, "cmbFKL3"), "CTCSS/DCS Dec Toggle");
+    ASSERT_EQ(Enter(s, "cmbFKS3", "Test Tone M"), EntryResult::Taken);
+    EXPECT_EQ(Shown(s, "cmbFKL3"), "None");
+    EXPECT_FALSE(s.Enabled(At(s, "cmbFKL3")));
+    EXPECT_EQ(Enter(s, "cmbFKL3", "Reset"), EntryResult::Disabled);
+    bool modified = false;
+    ASSERT_FALSE(s.Ok(modified));
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(doc.PfKeyShort[2], 129);
+    EXPECT_EQ(doc.PfKeyLong[2], 0);
+
+    EditorSession again(editors::PfKeyEditor(), doc);
+    EXPECT_EQ(Shown(again, "cmbFKS3"), "Test Tone M");
+    ASSERT_EQ(Enter(again, "cmbFKS3", "Reset"), EntryResult::Taken);
+    EXPECT_TRUE(again.Enabled(At(again, "cmbFKL3")));
+}
+
+TEST(FunctionKeyEditor, OpensUnknownValuesWithoutLosingThem) {
+    TQVmem doc;
+    doc.PfKeyShort[0] = 50;
+    doc.PfKeyLong[1] = 77;
+    EditorSession s(editors::PfKeyEditor(), doc);
+    EXPECT_EQ(Shown(s, "cmbFKS1"), "Encryption Code");
+    EXPECT_EQ(Shown(s, "cmbFKL2"), "");  // no item: the box shows no selection
+    bool modified = false;
+    ASSERT_FALSE(s.Ok(modified));
+    EXPECT_EQ(doc.PfKeyShort[0], 34);  // the box shows what OK keeps
+    EXPECT_EQ(doc.PfKeyLong[1], 77);
+}
+
+TEST(FunctionKeyEditor, OkWithoutChangeLeavesTheDocumentUnmodified) {
+    TQVmem doc;
+    doc.SetDefaults();
+    doc.PfKeyShort[4] = 128;
+    EditorSession s(editors::PfKeyEditor(), doc);
+    bool modified = false;
+    ASSERT_FALSE(s.Ok(modified));
+    EXPECT_FALSE(modified);
+}
+
+TEST(IoEditor, BinaryMessageLineWithoutTriggerIsRefusedAndWritesNothing) {
+    TQVmem doc;
+    EditorSession s(editors::PioEditor(), doc);
+    ASSERT_EQ(Enter(s, "cmbPIO2", "CW Message Bin 1"), EntryResult::Taken);
+    bool modified = false;
+    const auto failure = s.Ok(modified);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message, pio::kBinTrigMessage);
+    EXPECT_EQ(doc, TQVmem());
+    EXPECT_FALSE(modified);
+
+    ASSERT_EQ(Enter(s, "cmbPIO7", "CW Message Bin Trig"), EntryResult::Taken);
+    ASSERT_FALSE(s.Ok(modified));
+    EXPECT_EQ(doc.PioFunction[1], 30);
+    EXPECT_EQ(doc.PioFunction[6], 32);
+}
+
+TEST(IoEditor, LinesTravelAsPairsAndReopenAsChosen) {
+    struct Case { const char* function; const char* high; int flag; int number; };
+    const Case cases[] = {
+        {"Busy", "1", 1, 81},
+        {"Busy", "0", 0, 81},
+        {"Encryption Code", "0", 0, 79},
+        {"Monitor M", "0", 1, 0},
+        {"Test Tone M", "0", 1, 1},
+    };
+    for (const Case& c : cases) {
+        TQVmem doc;
+        EditorSession s(editors::PioEditor(), doc);
+        ASSERT_EQ(Enter(s, "cmbPIO4", c.function), EntryResult::Taken) << c.function;
+        if (*c.high == '1') ASSERT_EQ(Enter(s, "ckbAH4", c.high), EntryResult::Taken);
+        bool modified = false;
+        ASSERT_FALSE(s.Ok(modified));
+        EXPECT_EQ(doc.PioActiveHigh[3], c.flag) << c.function;
+        EXPECT_EQ(doc.PioFunction[3], c.number) << c.function;
+        EditorSession again(editors::PioEditor(), doc);
+        EXPECT_EQ(Shown(again, "cmbPIO4"), c.function);
+        EXPECT_EQ(Shown(again, "ckbAH4"), c.high) << c.function;
+    }
+}
+
+TEST(IoEditor, InputFunctionClearsAndGreysActiveHigh) {
+    TQVmem doc;
+    doc.PioActiveHigh[0] = 1;
+    doc.PioFunction[0] = 81;  // Busy, active high
+    EditorSession s(editors::PioEditor(), doc);
+    EXPECT_EQ(Shown(s, "ckbAH1"), "1");
+    EXPECT_TRUE(s.Enabled(At(s, "ckbAH1")));
+    ASSERT_EQ(Enter(s, "cmbPIO1", "Reset"), EntryResult::Taken);
+    EXPECT_EQ(Shown(s, "ckbAH1"), "0");
+    EXPECT_FALSE(s.Enabled(At(s, "ckbAH1")));
+    EXPECT_EQ(Enter(s, "ckbAH1", "1"), EntryResult::Disabled);
+}
+
+TEST(IoEditor, UnknownStoredPairIsKept) {
+    TQVmem doc;
+    doc.PioActiveHigh[5] = 1;
+    doc.PioFunction[5] = 120;
+    EditorSession s(editors::PioEditor(), doc);
+    EXPECT_EQ(Shown(s, "cmbPIO6"), "");
+    bool modified = false;
+    ASSERT_FALSE(s.Ok(modified));
+    EXPECT_FALSE(modified);
+    EXPECT_EQ(doc.PioActiveHigh[5], 1);
+    EXPECT_EQ(doc.PioFunction[5], 120);
+}
+
+}  // namespace

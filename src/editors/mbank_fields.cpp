@@ -1,0 +1,74 @@
+// The message bank editor (TfrmMBank): five dated service notes on pages "No. 1" to "No. 5".
+#include <string>
+
+#include "app/help_contexts.h"
+#include "editors/editor_registry.h"
+#include "editors/editor_session.h"
+#include "editors/mbank_rules.h"
+
+namespace editors {
+namespace {
+
+std::string Cut(const std::string& text, std::size_t length) { return text.substr(0, length); }
+
+Binding EntryDate(int entry) {
+    return {[entry](const TQVmem& d) {
+                const mbank::Date date = mbank::DateOfEntry(d.MessageBank.Items(entry));
+                return FieldValue{0, DateText(date.year, date.month, date.day)};
+            },
+            [entry](TQVmem& d, const FieldValue& v) {
+                mbank::Date date;
+                if (ReadDate(v.text, date.year, date.month, date.day))
+                    mbank::SetEntryDate(d.MessageBank.Items(entry), date);
+            }};
+}
+
+// The entry keeps at most `length` characters; comment 2 also as one line, so the
+// breaks typed into its box are dropped and the lines joined.
+template <std::string TMainte::*Comment>
+Binding EntryText(int entry, std::size_t length, bool oneLine) {
+    return {[entry](const TQVmem& d) { return FieldValue{0, d.MessageBank.Items(entry).*Comment}; },
+            [=](TQVmem& d, const FieldValue& v) {
+                d.MessageBank.Items(entry).*Comment = Cut(oneLine ? mbank::JoinLines(v.text) : v.text, length);
+            }};
+}
+
+std::vector<EditorField> Page(int page) {
+    const int entry = mbank::EntryOfPage(page);
+    const std::string k = std::to_string(page);
+    EditorField date = Text("dtpDate" + k, "&Date", "Edit Date yy/mm/dd", EntryDate(entry));
+    date.kind = FieldKind::Date;
+    date.minDate = DateText(mbank::kFirstYear, 1, 1);
+    date.maxDate = DateText(mbank::kLastYear, 12, 31);
+    EditorField first = Text("edtCmn" + k + "1", "Comment &1", "Edit Comment 1",
+                             EntryText<&TMainte::Comment1>(entry, mbank::kComment1Length, false));
+    first.maxLength = mbank::kComment1Length;
+    EditorField second = Text("memCmn" + k + "2", "Comment &2", "Edit Comment 2",
+                              EntryText<&TMainte::Comment2>(entry, mbank::kComment2Length, true));
+    second.kind = FieldKind::Memo;
+    second.maxLength = mbank::kComment2Length;
+    std::vector<EditorField> fields = {date, first, second};
+    Place(fields, 0, fields.size(), "No. " + k);
+    return fields;
+}
+
+}  // namespace
+
+const EditorDef& MBankEditor() {
+    static const EditorDef def = [] {
+        EditorDef d;
+        d.key = "mbank";
+        d.dialogClass = "TfrmMBank";
+        d.caption = "Message Bank";
+        d.helpContext = help::kMessageBank;
+        for (int page = 1; page <= mbank::kPageCount; ++page) {
+            d.pages.push_back("No. " + std::to_string(page));
+            const auto fields = Page(page);
+            d.fields.insert(d.fields.end(), fields.begin(), fields.end());
+        }
+        return d;
+    }();
+    return def;
+}
+
+}  // namespace editors
