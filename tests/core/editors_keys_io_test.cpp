@@ -188,7 +188,9 @@ TEST(IoEditor, LinesTravelAsPairsAndReopenAsChosen) {
         TQVmem doc;
         EditorSession s(editors::PioEditor(), doc);
         ASSERT_EQ(Enter(s, "cmbPIO4", c.function), EntryResult::Taken) << c.function;
-        if (*c.high == '1') ASSERT_EQ(Enter(s, "ckbAH4", c.high), EntryResult::Taken);
+        if (*c.high == '1') {
+            ASSERT_EQ(Enter(s, "ckbAH4", c.high), EntryResult::Taken);
+        }
         bool modified = false;
         ASSERT_FALSE(s.Ok(modified));
         EXPECT_EQ(doc.PioActiveHigh[3], c.flag) << c.function;
