@@ -96,6 +96,7 @@ void TfrmMain::ShowAsStored() {
 
 void TfrmMain::SetComPort(const QString& port) {
     settings_.comPort = port.toStdString();
+    settings_.comPortConfigured = true;
     edtComPort_->setText(port);
 }
 

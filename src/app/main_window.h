@@ -55,6 +55,7 @@ public:
     void SetModified() { session_->Modified = true; }
     QString ComPort() const { return QString::fromStdString(settings_.comPort); }
     void SetComPort(const QString& port);
+    bool ComPortConfigured() const { return settings_.comPortConfigured; }
     int RadioWait() const { return settings_.radioWait; }
     int PreviewPage() const { return settings_.previewPage; }
     void SetPreviewPage(int page) { settings_.previewPage = page; }

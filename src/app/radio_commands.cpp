@@ -83,7 +83,9 @@ std::string ConfigurePort(const std::string& port, QWidget* parent) {
 
 void InstallRadioCommands(TfrmMain& window) {
     window.SetCommandHandler(Cmd::Configure, [&window] {
-        const std::string port = ConfigurePort(window.ComPort().toStdString(), &window);
+        // With no port configured yet the dialog offers the programming cable.
+        const std::string current = window.ComPortConfigured() ? window.ComPort().toStdString() : "";
+        const std::string port = ConfigurePort(current, &window);
         if (!port.empty()) window.SetComPort(QString::fromStdString(port));
     });
     window.SetCommandHandler(Cmd::ReadRadio, [&window] {

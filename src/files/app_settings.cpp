@@ -17,7 +17,9 @@ TAppSettings ReadAppSettings(const TIniData& ini, const std::string& appFolder) 
     s.placement.width = ini.ReadInteger("FRMW", -1);
     s.placement.height = ini.ReadInteger("FRMH", -1);
     s.placement.maximised = ini.ReadInteger("FRMMAX", -1);
-    s.comPort = PortFromSetting(ini.ReadString("COM_PORT", ""));
+    const std::string port = ini.ReadString("COM_PORT", "");
+    s.comPort = PortFromSetting(port);
+    s.comPortConfigured = port.find_first_not_of(" \t") != std::string::npos;
     s.radioWait = ini.ReadInteger("H67WAIT", 10);
     s.currentFolder = ini.ReadString("CURFOLD", appFolder);
     s.previewPage = ini.ReadInteger("PAGE", 0);
@@ -31,7 +33,7 @@ TAppSettings ReadAppSettings(const TIniData& ini, const std::string& appFolder) 
 }
 
 void WriteAppSettings(TIniData& ini, const TAppSettings& s, bool normalWindowState) {
-    ini.WriteString("COM_PORT", PortSettingText(s.comPort));
+    if (s.comPortConfigured) ini.WriteString("COM_PORT", PortSettingText(s.comPort));
     ini.WriteString("CURFOLD", s.currentFolder);
     ini.WriteInteger("PAGE", s.previewPage);
     if (normalWindowState) {

@@ -20,6 +20,7 @@ inline constexpr const char* kDefaultPasswordHash =
 struct TAppSettings {
     StoredPlacement placement;
     std::string comPort = "COM1";  // the radio port's name
+    bool comPortConfigured = false;  // COM_PORT was set or a port chosen; only then is it written
     int radioWait = 10;
     std::string currentFolder;
     int previewPage = 0;
@@ -34,7 +35,8 @@ struct TAppSettings {
 // read: the channel-number item is always shown.
 TAppSettings ReadAppSettings(const TIniData& ini, const std::string& appFolder);
 
-// Writes the keys the program stores, in its order: COM_PORT, CURFOLD, PAGE, the
+// Writes the keys the program stores, in its order: COM_PORT (once configured:
+// until then File > Configure offers the programming cable), CURFOLD, PAGE, the
 // placement only for a window in normal state, ITEM1..ITEM28, FILE1..FILE4.
 // FRMMAX, H67WAIT and the password value are never written.
 void WriteAppSettings(TIniData& ini, const TAppSettings& settings, bool normalWindowState);

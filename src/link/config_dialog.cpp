@@ -16,9 +16,16 @@
 
 int PreselectedEntry(const std::vector<std::string>& entries, const std::string& port) {
     if (entries.empty()) return -1;
-    const std::string name = PortNameOf(Trim(port));
+    const std::string given = Trim(port);
+    const std::string name = PortNameOf(given);
+    if (name.empty()) {
+        // Nothing chosen yet: the programming cable is the likely port.
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i] != PortOfEntry(entries[i])) return static_cast<int>(i);
+        return 0;
+    }
     for (size_t i = 0; i < entries.size(); ++i)
-        if (PortOfEntry(entries[i]) == name) return static_cast<int>(i);
+        if (PortOfEntry(entries[i]) == name || PortOfEntry(entries[i]) == given) return static_cast<int>(i);
     if (!name.empty())
         for (size_t i = 0; i < entries.size(); ++i)
             if (entries[i].find(name) != std::string::npos) return static_cast<int>(i);
@@ -31,16 +38,19 @@ TfrmConfig::TfrmConfig(std::string port, std::vector<std::string> entries, QWidg
     : QDialog(parent), port_(std::move(port)) {
     setWindowTitle("Configuration");
     cmbCom_ = new QComboBox(this);
-    cmbCom_->setEditable(false);
+    // A port the system does not list (a simulator's pseudo-terminal, an
+    // adapter's path) can be typed in.
+    cmbCom_->setEditable(true);
+    cmbCom_->setInsertPolicy(QComboBox::NoInsert);
     cmbCom_->setMinimumWidth(200);
-    // A port the system does not list (the simulator's pseudo-terminal, a cable
-    // unplugged for now) stays in the list, so OK keeps it.
-    const std::string current = PortNameOf(Trim(port_));
-    const int found = PreselectedEntry(entries, port_);
-    if (!current.empty() && (found < 0 || entries[found].find(current) == std::string::npos))
+    // A port the system does not list (a pseudo-terminal, a cable unplugged for
+    // now) stays in the list as it was given, so OK keeps it.
+    const std::string current = Trim(port_);
+    const int found = PreselectedEntry(entries, current);
+    if (!current.empty() && (found < 0 || entries[found].find(PortNameOf(current)) == std::string::npos))
         entries.push_back(current);
     for (const std::string& entry : entries) cmbCom_->addItem(QString::fromStdString(entry));
-    cmbCom_->setCurrentIndex(PreselectedEntry(entries, port_));
+    cmbCom_->setCurrentIndex(PreselectedEntry(entries, current));
 
     auto* comLabel = new QLabel("&COM Port", this);
     comLabel->setBuddy(cmbCom_);
@@ -69,11 +79,12 @@ void TfrmConfig::showEvent(QShowEvent* event) {
 }
 
 void TfrmConfig::accept() {
-    if (cmbCom_->currentIndex() < 0) {
-        ShowCloneMessage(this, PortProblemMessage("No serial port was found."));
+    const std::string chosen = Trim(PortOfEntry(cmbCom_->currentText().toStdString()));
+    if (chosen.empty()) {
+        ShowCloneMessage(this, PortProblemMessage(cmbCom_->count() == 0 ? "No serial port was found."
+                                                                        : "No port was chosen."));
     } else {
-        const std::string chosen = Trim(PortOfEntry(cmbCom_->currentText().toStdString()));
-        if (!chosen.empty()) port_ = chosen;
+        port_ = chosen;
         // A port that cannot be opened is still taken: the cable may be plugged in later.
         TCRsDrv test;
         if (test.Open(port_) != 0) ShowCloneMessage(this, PortProblemMessage(test.SystemReason()));

@@ -9,12 +9,15 @@ class QPushButton;
 // The entry to preselect for the current port: the entry of exactly that port
 // (a "/dev/" path matches its device name), else the first entry whose text
 // contains the port's name (COM1 finds "COM10" when COM1 is gone), else the
-// first entry; -1 for an empty list.
+// first entry; -1 for an empty list. With no port given (none configured yet)
+// the first programming-cable entry, else the first entry. COMn finds ttyS(n-1)
+// off Windows.
 int PreselectedEntry(const std::vector<std::string>& entries, const std::string& port);
 
 // The port configuration dialog: picks the port every radio operation uses.
 // OK test-opens the chosen port and reports a port that cannot be opened, but
-// closes with OK in every case; Port() is then the port to store.
+// closes with OK in every case; Port() is then the port to store. The list is
+// editable: a typed name or device path is taken as it is.
 class TfrmConfig : public QDialog {
     Q_OBJECT
 public:

@@ -27,9 +27,12 @@ std::vector<std::string> PortEntries(std::vector<PortRecord> ports);
 bool NaturalLess(const std::string& a, const std::string& b);
 // The port name an entry begins with (the entry up to its label).
 std::string PortOfEntry(const std::string& entry);
-// The port name a device path stands for: /dev/ttyUSB0 is ttyUSB0; any other
-// text (COM3, ttyS0, a deeper path such as /dev/pts/3) is itself.
+// The port name a device path stands for: /dev/ttyUSB0 is ttyUSB0; off Windows
+// COMn (any letter case) is ttyS(n-1), the usual numbering there; any other text
+// (ttyS0, a deeper path such as /dev/pts/3) is itself.
 std::string PortNameOf(const std::string& port);
+// n for a port named COMn (any letter case, n at least 1), else 0.
+int ComNumberOf(const std::string& port);
 
 // The platform's source: the serial ports present now.
 std::vector<PortRecord> SystemPorts();

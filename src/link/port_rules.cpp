@@ -76,7 +76,21 @@ std::string PortOfEntry(const std::string& entry) {
     return gap == std::string::npos ? entry : entry.substr(0, gap);
 }
 
+int ComNumberOf(const std::string& port) {
+    if (port.size() < 4 || port.size() > 7 || Upper(port.substr(0, 3)) != "COM") return 0;
+    int n = 0;
+    for (size_t i = 3; i < port.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(port[i]))) return 0;
+        n = n * 10 + (port[i] - '0');
+    }
+    return n;
+}
+
 std::string PortNameOf(const std::string& port) {
+#ifndef _WIN32
+    // There is no /dev/COMn: the system calls the n-th serial port ttyS(n-1).
+    if (const int n = ComNumberOf(port); n > 0) return "ttyS" + std::to_string(n - 1);
+#endif
     const std::string dev = "/dev/";
     const bool plainDevice = port.rfind(dev, 0) == 0 && port.find('/', dev.size()) == std::string::npos;
     return plainDevice ? port.substr(dev.size()) : port;

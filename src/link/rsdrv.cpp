@@ -91,10 +91,10 @@ int TCRsDrv::Open(const std::string& port) {
     }
 
     port_ = std::make_unique<QSerialPort>();
-    port_->setPortName(QString::fromStdString(port));
+    port_->setPortName(QString::fromStdString(name));
     if (!port_->open(QIODevice::ReadWrite)) {
         lastError_ = "Port Open Error";
-        systemReason_ = DiagnoseOpenFailure(*port_, port);
+        systemReason_ = DiagnoseOpenFailure(*port_, name);
         return 1;
     }
     port_->setReadBufferSize(0);

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
 #include "files/data_file.h"
 #include "model/decimal.h"
@@ -19,7 +20,7 @@ std::atomic<bool> gStop{false};
 void OnSignal(int) { gStop = true; }
 
 const char* kUsage =
-    "usage: qv72-sim [--device PATH] [--image FILE.Q72] [--save FILE.Q72] [--prompt] [--paced]\n"
+    "usage: qv72-sim [--device PATH] [--link PATH] [--image FILE.Q72] [--save FILE.Q72] [--prompt] [--paced]\n"
     "                [--corrupt-block K] [--stop-in-block K] [--short-block K] [--bad-header]\n"
     "                [--end-first] [--overrun] [--hang-up-in-block K] [--nak-block K]\n"
     "                [--hang-up-in-write-block K] [--silent]\n";
@@ -39,6 +40,42 @@ std::string DefaultImagePath() {
     return ((ec ? std::filesystem::path(".") : self.parent_path()) / "default.Q72").string();
 }
 
+// A stable name for the line while the simulator runs, such as ~/qv72-radio for
+// /dev/pts/3, so the program's port setting survives restarts. Only a link is
+// ever replaced or removed, and only its own link on the way out.
+class LineLink {
+public:
+    bool Make(const std::string& link, const std::string& target) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const auto status = fs::symlink_status(link, ec);
+        if (fs::exists(status) && !fs::is_symlink(status)) {
+            error_ = link + " exists and is not a link; it is left alone";
+            return false;
+        }
+        // Made aside and renamed over the old link, so the name never dangles.
+        const std::string aside = link + ".new" + std::to_string(::getpid());
+        fs::create_symlink(target, aside, ec);
+        if (!ec) fs::rename(aside, link, ec);
+        if (ec) {
+            fs::remove(aside);
+            error_ = "cannot make the link " + link + ": " + ec.message();
+            return false;
+        }
+        link_ = link;
+        target_ = target;
+        return true;
+    }
+    ~LineLink() {
+        std::error_code ec;
+        if (!link_.empty() && std::filesystem::read_symlink(link_, ec) == target_) std::filesystem::remove(link_, ec);
+    }
+    const std::string& Error() const { return error_; }
+
+private:
+    std::string link_, target_, error_;
+};
+
 bool BlockNumber(const char* text, int& k) {
     int v = 0;
     if (!ParseInt(text, v) || v < 1 || v > 1000) return false;
@@ -49,7 +86,7 @@ bool BlockNumber(const char* text, int& k) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string device, imagePath = DefaultImagePath(), savePath;
+    std::string device, linkPath, imagePath = DefaultImagePath(), savePath;
     SimOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -65,6 +102,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--device" && hasValue) {
             device = argv[++i];
+        } else if (arg == "--link" && hasValue) {
+            linkPath = argv[++i];
         } else if (arg == "--image" && hasValue) {
             imagePath = argv[++i];
         } else if (arg == "--save" && hasValue) {
@@ -95,6 +134,11 @@ int main(int argc, char** argv) {
     SimLine line;
     if (!(device.empty() ? line.OpenPseudoTerminal() : line.OpenDevice(device))) {
         std::cerr << "qv72-sim: " << line.Error() << "\n";
+        return 1;
+    }
+    LineLink link;
+    if (!linkPath.empty() && !link.Make(linkPath, line.Path())) {
+        std::cerr << "qv72-sim: " << link.Error() << "\n";
         return 1;
     }
     std::cout << line.Path() << std::endl;

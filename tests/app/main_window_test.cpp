@@ -236,7 +236,7 @@ void MainWindowTest::recentFilesMenu() {
     QCOMPARE(first->text(), QStringLiteral("&1 ") + b);
     QVERIFY(w->windowTitle().startsWith(b));
     QVERIFY(w->close());
-    QVERIFY(folder.Settings().contains(QStringLiteral("FILE1=%1;\nFILE2=%2;\nFILE3=;\nCOM_PORT=1").arg(b, a).toUtf8()));
+    QVERIFY(folder.Settings().contains(QStringLiteral("FILE1=%1;\nFILE2=%2;\nFILE3=;\nCURFOLD=").arg(b, a).toUtf8()));
 }
 
 void MainWindowTest::saveQuestionAtExit() {
@@ -257,7 +257,7 @@ void MainWindowTest::saveQuestionAtExit() {
     WhenModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); });
     QVERIFY(w->close());
     QCOMPARE(QFileInfo(site).lastModified(), before);
-    QVERIFY(folder.Settings().contains("COM_PORT=1"));
+    QVERIFY(folder.Settings().contains("CURFOLD="));
 }
 
 void MainWindowTest::toolButtonHintMakesTheHelpSubject() {

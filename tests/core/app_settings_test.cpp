@@ -85,6 +85,7 @@ TEST(AppSettings, MissingKeysTakeTheirDefaults) {
     EXPECT_EQ(s.placement.x, -1);
     EXPECT_EQ(s.placement.maximised, -1);
     EXPECT_EQ(s.comPort, "COM1");
+    EXPECT_FALSE(s.comPortConfigured);
     EXPECT_EQ(s.radioWait, 10);
     EXPECT_EQ(s.currentFolder, "/opt/qv72/");
     EXPECT_EQ(s.previewPage, 0);
@@ -104,6 +105,7 @@ TEST(AppSettings, ReadsEveryKey) {
     EXPECT_EQ(s.placement.height, 600);
     EXPECT_EQ(s.placement.maximised, 1);
     EXPECT_EQ(s.comPort, "ttyUSB0");
+    EXPECT_TRUE(s.comPortConfigured);
     EXPECT_EQ(s.radioWait, 25);
     EXPECT_EQ(s.currentFolder, "/data/");
     EXPECT_EQ(s.previewPage, 1);
@@ -117,6 +119,7 @@ TEST(AppSettings, ReadsEveryKey) {
 TEST(AppSettings, WritesInOrderAndOnlyWhatIsStored) {
     TAppSettings s;
     s.comPort = "COM3";
+    s.comPortConfigured = true;
     s.currentFolder = "/data/";
     s.placement = {10, 20, 900, 600, 1};
     s.radioWait = 99;
@@ -137,6 +140,23 @@ TEST(AppSettings, WritesInOrderAndOnlyWhatIsStored) {
     EXPECT_EQ(maximised.Text().find("FRMY"), std::string::npos);
     EXPECT_EQ(maximised.Text().find("H67WAIT"), std::string::npos);
     EXPECT_EQ(maximised.Text().find(kPasswordHashKey), std::string::npos);
+}
+
+// Until a port is configured COM_PORT stays out of the file, so File > Configure
+// keeps offering the programming cable.
+TEST(AppSettings, WritesThePortOnlyOnceConfigured) {
+    for (const char* text : {"", "COM_PORT=\n", "COM_PORT=  ;none yet\n"}) {
+        TIniData ini;
+        ini.LoadText(text);
+        WriteAppSettings(ini, ReadAppSettings(ini, "/opt/"), true);
+        EXPECT_EQ(ReadAppSettings(ini, "/opt/").comPortConfigured, false) << text;
+        EXPECT_EQ(ini.ReadString("COM_PORT", "unset"), "unset") << text;
+    }
+    TIniData ini;
+    ini.LoadText("COM_PORT=2\n");
+    TAppSettings s = ReadAppSettings(ini, "/opt/");
+    WriteAppSettings(ini, s, true);
+    EXPECT_EQ(ini.ReadString("COM_PORT", ""), "2");
 }
 
 }  // namespace

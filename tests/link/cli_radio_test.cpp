@@ -75,9 +75,10 @@ protected:
     }
 
     // Runs qv72-cli; returns its exit code, with stdout and stderr in output.
-    int Cli(const std::string& arguments) {
+    int Cli(const std::string& arguments) { return Run(kBin + "/qv72-cli " + arguments); }
+    int Run(const std::string& command) {
         output.clear();
-        FILE* p = ::popen((kBin + "/qv72-cli " + arguments + " 2>&1").c_str(), "r");
+        FILE* p = ::popen((command + " 2>&1").c_str(), "r");
         if (!p) return -1;
         char buffer[512];
         while (size_t n = std::fread(buffer, 1, sizeof buffer, p)) output.append(buffer, n);
@@ -130,6 +131,28 @@ TEST_F(CliRadio, APortThatDoesNotOpenIsAProblemOnTheComPort) {
     EXPECT_TRUE(Says("qv72-cli: Problem on COM port\n")) << output;
     EXPECT_TRUE(Says("unplugged")) << output;
     EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(CliRadio, TheSimulatorKeepsALinkToItsLineForTheRun) {
+    const fs::path link = dir_ / "radio";
+    fs::create_symlink("/dev/pts/nothing", link);  // left by an earlier run: replaced
+    StartSim(MakeRadio().image, {"--link", link.string()});
+    EXPECT_EQ(fs::read_symlink(link), port_);
+    EXPECT_EQ(Cli("read --port " + link.string() + " -o " + (dir_ / "read.Q72").string()), 0) << output;
+    StopSim();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+
+    // Anything but a link is never replaced.
+    { std::ofstream(link) << "notes"; }
+    EXPECT_EQ(Run(kBin + "/qv72-sim --link " + link.string()), 1);
+    EXPECT_TRUE(Says("is not a link")) << output;
+    std::ifstream kept(link);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "notes");
+}
+
+TEST_F(CliRadio, AComPortIsTheSystemsSerialPortOfThatNumber) {
+    EXPECT_EQ(Cli("read --port COM999 -o " + (dir_ / "read.Q72").string()), 1);
+    EXPECT_TRUE(Says("qv72-cli: Problem on COM port\n/dev/ttyS998 ")) << output;
 }
 
 TEST_F(CliRadio, AWrongRadioCommandLineIsAUsageError) {

@@ -1,6 +1,7 @@
 // The port dialog: preselection, and what OK does with good and bad ports.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -28,16 +29,22 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("shownSelected");
         QTest::addColumn<QString>("shownLast");
-        QTest::newRow("COM1 among COM1, COM10") << Entries{"COM1", "COM10"} << "COM1" << 0 << 0 << "COM10";
-        QTest::newRow("COM1 finds COM10 when alone") << Entries{"COM2", "COM10"} << "COM1" << 1 << 1 << "COM10";
-        QTest::newRow("COM10 exactly") << Entries{"COM1", "COM10"} << "COM10" << 1 << 1 << "COM10";
+        // COMn is the system's n-th serial port, ttyS(n-1).
+        QTest::newRow("COM2 among ttyS1, ttyS10") << Entries{"ttyS1", "ttyS10"} << "COM2" << 0 << 0 << "ttyS10";
+        QTest::newRow("COM2 finds ttyS10 when alone") << Entries{"ttyS0", "ttyS10"} << "COM2" << 1 << 1 << "ttyS10";
+        QTest::newRow("COM11 exactly") << Entries{"ttyS1", "ttyS10"} << "COM11" << 1 << 1 << "ttyS10";
         QTest::newRow("labelled cable") << Entries{"ttyS0", "ttyUSB0   (UCB-33)"} << "ttyUSB0" << 1 << 1
                                         << "ttyUSB0   (UCB-33)";
         QTest::newRow("device path") << Entries{"ttyS0", "ttyUSB1"} << "/dev/ttyUSB1" << 1 << 1 << "ttyUSB1";
         QTest::newRow("exact before contained") << Entries{"ttyACM10", "ttyACM1"} << "ttyACM1" << 1 << 1 << "ttyACM1";
         // A port the system does not list is added to the list and stays chosen.
         QTest::newRow("absent: added") << Entries{"ttyS0", "ttyUSB0"} << "/dev/pts/3" << 0 << 2 << "/dev/pts/3";
+        QTest::newRow("absent COM: added as given") << Entries{"ttyUSB0"} << "COM3" << 0 << 1 << "COM3";
         QTest::newRow("no ports") << Entries{} << "COM1" << -1 << 0 << "COM1";
+        // Nothing configured yet: the first programming cable, else the first port.
+        QTest::newRow("unset: first cable")
+            << Entries{"ttyS0", "ttyS1", "ttyACM0   (UCB-31)", "ttyUSB0   (UCB-33)"} << "" << 2 << 2 << "ttyUSB0   (UCB-33)";
+        QTest::newRow("unset: no cable") << Entries{"ttyS0", "ttyS1"} << "" << 0 << 0 << "ttyS1";
     }
 
     void preselectsTheCurrentPort() {
@@ -50,7 +57,7 @@ private slots:
         TfrmConfig dialog(port.toStdString(), entries);
         QCOMPARE(dialog.cmbCom()->currentIndex(), shownSelected);
         QCOMPARE(dialog.cmbCom()->itemText(dialog.cmbCom()->count() - 1), shownLast);
-        QVERIFY(!dialog.cmbCom()->isEditable());
+        QVERIFY(dialog.cmbCom()->isEditable());
     }
 
     void captionsAndAccessKey() {
@@ -62,11 +69,14 @@ private slots:
         QVERIFY(labelled);
     }
 
-    void okTakesAnOpenablePortSilently() {
+    // A path the system does not list (a simulator's pseudo-terminal) is typed in.
+    void okTakesATypedOpenablePortSilently() {
         SimLine line;
         QVERIFY2(line.OpenPseudoTerminal(), line.Error().c_str());
-        TfrmConfig dialog("COM1", Entries{"ttyS0", line.Path()});
-        dialog.cmbCom()->setCurrentIndex(1);
+        TfrmConfig dialog("COM1", Entries{"ttyS0", "ttyUSB0"});
+        QLineEdit* typed = dialog.cmbCom()->lineEdit();
+        typed->selectAll();
+        QTest::keyClicks(typed, QString::fromStdString(" " + line.Path()));
         MessageBoxCatcher boxes;
         QCOMPARE(PressOk(dialog), int(QDialog::Accepted));
         QCOMPARE(dialog.Port(), line.Path());

@@ -52,11 +52,14 @@ TEST(PortDiscovery, EntryGivesBackItsPortName) {
     EXPECT_EQ(PortOfEntry("ttyS0"), "ttyS0");
 }
 
-TEST(PortDiscovery, ADevicePathInDevNamesItsPort) {
-    EXPECT_EQ(PortNameOf("/dev/ttyUSB0"), "ttyUSB0");
-    EXPECT_EQ(PortNameOf("/dev/pts/3"), "/dev/pts/3");
-    EXPECT_EQ(PortNameOf("ttyS0"), "ttyS0");
-    EXPECT_EQ(PortNameOf("COM3"), "COM3");
+TEST(PortDiscovery, ADevicePathOrAComNameNamesItsPort) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/dev/ttyUSB0", "ttyUSB0"}, {"/dev/pts/3", "/dev/pts/3"}, {"ttyS0", "ttyS0"},
+        // COMn is the n-th serial port, ttyS(n-1); anything else named COM is left alone.
+        {"COM1", "ttyS0"}, {"COM12", "ttyS11"}, {"com3", "ttyS2"}, {"COM0", "COM0"},
+        {"COM", "COM"}, {"COM3a", "COM3a"}, {"COM99999", "COM99999"}, {"/dev/COM1", "COM1"},
+    };
+    for (const auto& [port, name] : cases) EXPECT_EQ(PortNameOf(port), name) << port;
 }
 
 TEST(PortDiscovery, NaturalOrderComparesDigitRunsAsNumbers) {
