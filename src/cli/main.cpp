@@ -6,6 +6,7 @@
 #include "cli/cli_support.h"
 #include "cli/document_verbs.h"
 #include "cli/radio_verbs.h"
+#include "cli/report_verb.h"
 
 namespace cli {
 
@@ -19,6 +20,7 @@ const Verb* const kVerbs[] = {
     &kPortsVerb,
     &kReadVerb,
     &kWriteVerb,
+    &kReportVerb,
 };
 
 void PrintHelp() {

@@ -179,4 +179,29 @@ TEST_F(CliTest, InfoAndHexViews) {
     EXPECT_EQ(lines.back(), "01000h 00 00 00 00 00 00 00 ab");
 }
 
+TEST_F(CliTest, ReportPrintsFivePagesOfText) {
+    const CliRun run = Cli("report " + std::string(QV72_BIN_DIR) + "/NewFile/QV72vhfa.Q72 --paper letter");
+    ASSERT_EQ(run.exitCode, 0) << Err();
+    EXPECT_EQ(Err(), "");
+    std::vector<std::string> pages{""};
+    for (std::size_t start = 0, end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = run.out.substr(start, end - start);
+        if (line == "\f")
+            pages.emplace_back();
+        else
+            pages.back() += line + '\n';
+    }
+    ASSERT_EQ(pages.size(), 5u);
+    EXPECT_EQ(pages[0].substr(0, 65), std::string(15, ' ') + "********** Haldencom HLM-7200 Repeater **********\n");
+    EXPECT_NE(pages[0].find("\n\n" + std::string(50, ' ') + "File Name:  QV72vhfa.Q72\n"), std::string::npos);
+    EXPECT_NE(pages[3].find("\n      1 v W 147.00000 147.60000 "), std::string::npos) << pages[3];
+    EXPECT_EQ(pages[4].substr(pages[4].size() - 2), "-\n");  // the CW table's last line ends the output
+
+    Spit(Path("short.Q72"), "too short");
+    EXPECT_EQ(Cli("report " + Path("short.Q72")).exitCode, 1);
+    EXPECT_NE(Err().find("The file format is not correct."), std::string::npos) << Err();
+    EXPECT_EQ(Cli("report " + Path("short.Q72") + " --paper a5").exitCode, 2);
+    EXPECT_EQ(Cli("report").exitCode, 2);
+}
+
 }  // namespace
