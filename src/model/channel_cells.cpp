@@ -70,6 +70,10 @@ const ColumnFields* FieldsOf(int col) {
     return nullptr;
 }
 
+// Whole megahertz digits read exactly; beyond them a text means "larger than any band".
+constexpr std::size_t kMegahertzDigits = 9;
+constexpr long long kLargestMegahertzText = 999999999999999LL;  // 999999999.999999 MHz in hertz
+
 // Values 0, 8, 9, 1 .. 7 in the order the fine DSHT list shows them.
 constexpr int kFineDshtOrder[] = {0, 8, 9, 1, 2, 3, 4, 5, 6, 7};
 
@@ -114,7 +118,7 @@ void WriteCell(int col, const std::string& text, const ChannelRow& row, const TQ
     double x = 0;
     long long hertz = 0;
     switch (col) {
-        case 1: ch.InUse = text == kNotInUseText ? 0 : 1; return;
+        case 1: ch.InUse = row.inUse ? 1 : 0; return;
         case 4:
         case 5:
             if (MegahertzTextToHertz(text, hertz))
@@ -178,7 +182,7 @@ std::string ChannelNumberText(int number) {
 
 std::string CellText(const TChannel& ch, int number, int col, const TQVmem& doc) {
     switch (col) {
-        case 1: return ch.InUse ? ChannelNumberText(number) : kNotInUseText;
+        case 1: return ChannelNumberText(number);
         case 4: return HertzToMegahertzText(ch.RxFrequency.ToHertz());
         case 5: return HertzToMegahertzText(ch.TxFrequency.ToHertz());
         case 6: return ToneCell(doc, ch.DecodeToneKind, ch.DecodeToneCode);
@@ -198,6 +202,7 @@ std::string CellText(const TChannel& ch, int number, int col, const TQVmem& doc)
 }
 
 void FillRow(const TChannel& ch, int number, const TQVmem& doc, ChannelRow& row) {
+    row.inUse = ch.InUse != 0;
     for (int col = kFirstDataColumn; col <= kLastColumn; ++col) row.cells[col] = CellText(ch, number, col, doc);
     for (int side = 0; side < 2; ++side) {
         const int kind = side == 0 ? ch.DecodeToneKind : ch.EncodeToneKind;
@@ -237,11 +242,17 @@ std::string HertzToMegahertzText(long long hertz) {
 
 bool MegahertzTextToHertz(const std::string& text, long long& hertz) {
     const auto dot = text.find('.');
-    const std::string whole = text.substr(0, dot);
+    std::string whole = text.substr(0, dot);
     const std::string frac = dot == std::string::npos ? "" : text.substr(dot + 1);
-    if ((whole.empty() && frac.empty()) || whole.size() > 9) return false;
+    if (whole.empty() && frac.empty()) return false;
     for (char c : whole + frac)
         if (c < '0' || c > '9') return false;
+    // Leading zeros say nothing; more whole digits than any frequency has read as the largest.
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    if (whole.size() > kMegahertzDigits) {
+        hertz = kLargestMegahertzText;
+        return true;
+    }
     long long h = 0;
     for (char c : whole) h = h * 10 + (c - '0');
     long long micro = 0;

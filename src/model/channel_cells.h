@@ -13,7 +13,6 @@ class TQVmem;
 // written back into its channel record after each accepted change.
 namespace grid {
 
-inline const std::string kNotInUseText = "-------";   // channel-number cell of an unused channel
 inline const std::string kToneOffText = "-------";    // sub-audio off
 inline const std::string kIntervalOffText = "-----";  // CW interval while CW ID is off
 inline const std::string kGroupOffText = "-";         // 2-tone group select off
@@ -28,14 +27,15 @@ struct RowStore {
 };
 
 struct ChannelRow {
-    std::array<std::string, kColumnCount> cells;  // cells[0] stays empty
+    std::array<std::string, kColumnCount> cells;  // cells[0] stays empty; cells[1] is the channel number
     RowStore store;
-    bool InUse() const { return cells[1] != kNotInUseText; }
+    bool inUse = false;  // shown by the colour of the row's texts
+    bool InUse() const { return inUse; }
 };
 
 // The texts a list column (kCycle) shows, value 0 first.
 std::vector<std::string> ValueTexts(int col);
-// The number cell of a channel in use: right-aligned in two places (" 7", "12").
+// The number cell of a channel, in use or not: right-aligned in two places (" 7", "12").
 std::string ChannelNumberText(int number);
 // The text of one cell for a channel (number is 1-32).
 std::string CellText(const TChannel& channel, int number, int col, const TQVmem& doc);
@@ -50,6 +50,7 @@ void CopyColumnFields(const TChannel& from, TChannel& to, int col);
 // Frequencies on screen: megahertz with five decimals.
 std::string HertzToMegahertzText(long long hertz);
 // Reads a megahertz text ("146.0125") exactly into hertz; false when it is not a number.
+// Leading zeros are ignored; more than nine whole digits read as 999999999.999999 MHz.
 bool MegahertzTextToHertz(const std::string& text, long long& hertz);
 
 // DSHT texts in display order: 8 below firmware 1.41, 10 from it on.

@@ -79,7 +79,10 @@ CellAction GridRows::EditAction(int index, int col) {
 CellAction GridRows::DoubleClick(int index, int col) {
     if (col == 1) {
         if (index == 0) return {};  // channel 1 is always in use
-        return Changed(SetCell(index, col, InUse(index) ? kNotInUseText : ChannelNumberText(index + 1)));
+        ChannelRow& row = rows_[index];
+        row.inUse = !row.inUse;
+        WriteRow(row, doc_, channels_.Items(index));
+        return Changed(true);
     }
     if (!InUse(index)) return {};
     return EditAction(index, col);

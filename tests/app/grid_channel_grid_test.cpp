@@ -56,7 +56,8 @@ void GridChannelGridTest::isNamedAndShowsTheChannels() {
     QCOMPARE(f.grid.objectName(), QString("grdCh"));
     QCOMPARE(f.grid.model()->rowCount(), 32);
     QCOMPARE(f.Text(1, 1), QString(" 1"));
-    QCOMPARE(f.Text(2, 1), QString("-------"));
+    QCOMPARE(f.Text(2, 1), QString(" 2"));
+    QCOMPARE(f.Cell(2, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(192, 192, 192));
     QCOMPARE(f.Text(1, 4), QString("465.00000"));
     QCOMPARE(f.Cell(2, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(192, 192, 192));
     QCOMPARE(f.Cell(1, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));

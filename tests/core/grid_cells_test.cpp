@@ -48,7 +48,7 @@ TEST(GridCells, ValuesShowTheirDisplayForms) {
                               {29, "37"}, {35, "01:35"}, {37, "2.5"}, {43, "10"}, {46, "v"}};
     for (const auto& c : cases) EXPECT_EQ(CellText(ch, 7, c.col, doc), c.text) << "column " << c.col;
     ch.InUse = 0;
-    EXPECT_EQ(CellText(ch, 7, 1, doc), "-------");
+    EXPECT_EQ(CellText(ch, 7, 1, doc), " 7");  // an unused channel keeps its number
 }
 
 TEST(GridCells, DshtTextsFollowTheFirmware) {

@@ -30,7 +30,7 @@ TEST(GridClipboard, OnlyTheNumberCellOfAChannelInUseHoldsTheChannel) {
 
     EXPECT_EQ(clipboard.CopyCell(rows, channels, 4, 20), "H");  // any other copy lets go of it
     EXPECT_FALSE(clipboard.HoldsChannel());
-    EXPECT_EQ(clipboard.CopyCell(rows, channels, 6, 1), "-------");
+    EXPECT_EQ(clipboard.CopyCell(rows, channels, 6, 1), " 7");  // an unused channel: its number only
     EXPECT_FALSE(clipboard.HoldsChannel());
 }
 

@@ -26,7 +26,8 @@ TEST_F(GridRowsTest, DoubleClickOnNumberTogglesUseButNeverForChannelOne) {
     EXPECT_EQ(Cell(8, 1), " 9");
     EXPECT_EQ(channels.Items(8).InUse, 1);
     rows.DoubleClick(8, 1);
-    EXPECT_EQ(Cell(8, 1), "-------");
+    EXPECT_EQ(Cell(8, 1), " 9");  // the number stays; the row turns grey
+    EXPECT_FALSE(rows.InUse(8));
     EXPECT_EQ(channels.Items(8).InUse, 0);
 }
 
