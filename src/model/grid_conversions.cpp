@@ -42,8 +42,8 @@ long long EnteredFrequencyHertz(const std::string& text, const TQVmem& doc) {
     long long hertz = 0;
     if (!DecimalText(text, cleaned) || !MegahertzTextToHertz(cleaned, hertz)) hertz = 0;
     hertz = std::min(hertz, kHighestEnteredHertz);
-    // A document without band edges (never adjusted) must not squeeze every entry to 0 Hz.
-    if (doc.BandUpperEdge > doc.BandLowerEdge) return SnapHertz(doc, hertz);
+    // A document whose band edges were never set (both 0) must not squeeze every entry to 0 Hz.
+    if (doc.BandLowerEdge != 0 || doc.BandUpperEdge != 0) return SnapHertz(doc, hertz);
     const long long step = doc.ChannelStep == 1 ? 2500 : 5000;
     if (hertz % step != 0 && hertz % 6250 != 0) hertz = RoundHalfAway(static_cast<double>(hertz) / step) * step;
     return hertz;

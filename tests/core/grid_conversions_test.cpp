@@ -20,6 +20,10 @@ const ConvertCase kConversions[] = {
     {4, "200", "174.00000"},
     {4, "abc", "136.00000"},       // unreadable counts as 0
     {4, "14 6", "136.00000"},
+    {4, "0000000146.0125", "146.01250"},  // leading zeros are no reason to refuse
+    {4, "1000000000", "174.00000"},       // more whole digits than a frequency: the upper edge
+    {5, "000000000000000000000000000000146.02", "146.02000"},
+    {5, "123456789012345678901234567890", "174.00000"},
     // Integers
     {34, "3", "5"},
     {34, "51", "50"},
@@ -61,10 +65,23 @@ TEST(GridConversions, NarrowRasterWithTwoAndAHalfKilohertz) {
     EXPECT_EQ(ConvertTyped(4, "146.0138", doc), "146.01500");
 }
 
-TEST(GridConversions, DocumentWithoutBandEdgesKeepsTheEntry) {
-    TQVmem doc;
-    doc.SetDefaults();  // band edges never set: 0 and 0
-    EXPECT_EQ(ConvertTyped(4, "146.5213", doc), "146.52000");
+TEST(GridConversions, BandEdgesClampUnlessBothAreUnset) {
+    struct EdgeCase { int lower; int upper; const char* typed; const char* shown; };
+    const EdgeCase kEdges[] = {
+        {0, 0, "146.5213", "146.52000"},                 // never set: the entry stays
+        {0, 174000000, "200", "174.00000"},              // only the upper edge set
+        {0, 174000000, "146.5213", "146.52000"},
+        {136000000, 0, "146.5", "136.00000"},            // only the lower edge set
+        {400000000, 136000000, "146.5", "400.00000"},    // edges crossed: the lower edge wins
+        {146000000, 146000000, "150", "146.00000"},      // a one-frequency band
+    };
+    for (const auto& c : kEdges) {
+        TQVmem doc;
+        doc.SetDefaults();
+        doc.BandLowerEdge = c.lower;
+        doc.BandUpperEdge = c.upper;
+        EXPECT_EQ(ConvertTyped(4, c.typed, doc), c.shown) << c.lower << "-" << c.upper << " " << c.typed;
+    }
 }
 
 struct KeyCase { int col; char typed; char accepted; };
