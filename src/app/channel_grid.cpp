@@ -214,10 +214,12 @@ void TChannelGrid::PasteChannel() {
     if (clipboard_.OffersChannelPaste(col)) {
         const std::string question = grid::ChannelPasteQuestion(clipboard_.SourceChannel(), index + 1);
         if (!Ask(FromCell(question))) return;
-        if (rows_.PasteChannel(index, clipboard_.Channel(), visibility_)) Changed(index);
+        if (!rows_.PasteChannel(index, clipboard_.Channel(), visibility_)) return;
+    } else if (!rows_.PasteText(index, col, grid::FirstClipboardLine(ToCell(clipboardText)))) {
         return;
     }
-    if (rows_.PasteText(index, col, grid::FirstClipboardLine(ToCell(clipboardText)))) Changed(index);
+    Changed(index);
+    emit PasteChanged();
 }
 
 bool TChannelGrid::Ask(const QString& question) {

@@ -49,6 +49,7 @@ public:
 
 signals:
     void ChannelsEdited();                  // a paste or cell change altered GridChannels
+    void PasteChanged();                    // a paste altered GridChannels: the document is modified at once
     void HintChanged(const QString& hint);  // F2 description / hint text for the status bar
     void HelpRequested(int context);        // F1: the help topic of the current column
 

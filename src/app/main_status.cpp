@@ -69,6 +69,7 @@ void TfrmMain::BuildCentral() {
     // help subject stays); F1 asks for its topic.
     connect(grid_, &TChannelGrid::HintChanged, this, [this](const QString& text) { panels_[0]->setText(text); });
     connect(grid_, &TChannelGrid::HelpRequested, this, [](int context) { ShowHelpContext(context); });
+    connect(grid_, &TChannelGrid::PasteChanged, this, &TfrmMain::SetModified);
     setCentralWidget(central);
 }
 

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +41,7 @@ private slots:
     void saveQuestionAtExit();
     void toolButtonHintMakesTheHelpSubject();
     void itemsMenuAndVisibleDialogAgreeWithTheGrid();
+    void pasteThatChangesACellModifiesTheDocumentAtOnce();
 };
 
 void MainWindowTest::startArguments_data() {
@@ -304,6 +306,23 @@ void MainWindowTest::itemsMenuAndVisibleDialogAgreeWithTheGrid() {
     QVERIFY(penalty->isChecked());
     QVERIFY(!w->Grid()->ItemVisible(5));
     QVERIFY(!w->findChild<QAction*>(QStringLiteral("miItem5"))->isChecked());
+}
+
+void MainWindowTest::pasteThatChangesACellModifiesTheDocumentAtOnce() {
+    ProgramFolder folder;
+    ScriptedPrompts prompts;
+    auto w = Start(folder, {}, &prompts);
+    TChannelGrid* grid = w->Grid();
+    grid->SetCurrentCell(1, 20);
+    const QString power = grid->model()->index(0, 19).data().toString();
+    for (const QString& same : {QStringLiteral("word"), power}) {  // refused, or no change
+        QApplication::clipboard()->setText(same);
+        grid->PasteChannel();
+        QVERIFY2(!w->Modified(), qPrintable(same));
+    }
+    QApplication::clipboard()->setText(power == QStringLiteral("H") ? QStringLiteral("L") : QStringLiteral("H"));
+    grid->PasteChannel();
+    QVERIFY(w->Modified());
 }
 
 QTEST_MAIN(MainWindowTest)
