@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include "files/app_templates.h"
 #include "files/data_file.h"
 
@@ -18,6 +22,30 @@ bool IsReadOnlyFile(const std::string& path) {
     if ((fs::status(path, ec).permissions() & write) == fs::perms::none) return true;
     std::fstream probe(path, std::ios::in | std::ios::out | std::ios::binary);
     return !probe.is_open();
+}
+
+namespace {
+
+bool IsReadOnlyFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return false;  // a missing folder fails the write with its own message
+    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((fs::status(folder, ec).permissions() & write) == fs::perms::none) return true;
+#ifndef _WIN32
+    return ::access(folder.c_str(), W_OK | X_OK) != 0;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+std::string SaveTargetRefusal(const std::string& path) {
+    if (IsReadOnlyFile(path)) return "The File's attribute is Read_Only\r\nFile Name = " + path;
+    // A save writes a new file beside the target and renames it, so the folder must take new files.
+    const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
+    if (IsReadOnlyFolder(folder)) return "The Folder's attribute is Read_Only\r\nFolder Name = " + folder.string();
+    return {};
 }
 
 TDocumentSession::TDocumentSession(SessionPrompts& prompts, SessionPaths paths)
@@ -67,8 +95,8 @@ void TDocumentSession::NoteChosenFile(const std::string& path) {
 }
 
 bool TDocumentSession::SaveTo(const std::string& path) {
-    if (IsReadOnlyFile(path)) {
-        prompts_.ShowError("The File's attribute is Read_Only\r\nFile Name = " + path);
+    if (const std::string refusal = SaveTargetRefusal(path); !refusal.empty()) {
+        prompts_.ShowError(refusal);
         return false;
     }
     const FileResult saved = SaveDataFile(path, Doc, Image);
@@ -90,6 +118,11 @@ bool TDocumentSession::Save() {
 bool TDocumentSession::SaveAs() {
     const std::string path = prompts_.AskSavePath(CurrentFolder);
     if (path.empty()) return false;
+    // A refused place is no folder to start from next time.
+    if (const std::string refusal = SaveTargetRefusal(path); !refusal.empty()) {
+        prompts_.ShowError(refusal);
+        return false;
+    }
     NoteChosenFile(path);
     return SaveTo(path);
 }

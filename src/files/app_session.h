@@ -77,3 +77,6 @@ private:
 
 // True when path names an existing file this process may not write.
 bool IsReadOnlyFile(const std::string& path);
+// The message that refuses path as a place to save, or "" when it may be written:
+// a read-only file, or a folder in which no file can be made.
+std::string SaveTargetRefusal(const std::string& path);

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@ private slots:
     void factoryPasswordCheck();
     void passwordDialogTakesEnterAsOk();
     void saveQuestionClosedIsCancel();
+    void saveDialogStaysOpenOnAReadOnlyFile();
     void aboutShowsTheVersion();
     void fileDataShowsTheEncodedImage();
     void everyHelpTopicExists();
@@ -76,6 +78,33 @@ void DialogsTest::saveQuestionClosedIsCancel() {
         QCOMPARE(AskSaveQuestion(nullptr), c.expected);
         QCOMPARE(text, QStringLiteral("Do you want to save the file?"));
     }
+}
+
+void DialogsTest::saveDialogStaysOpenOnAReadOnlyFile() {
+    ProgramFolder folder;
+    const QString locked = folder.DataFile("locked.Q72", "1B000001");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QString refusal;
+    bool stillOpen = false;
+    WhenModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        files->selectFile(locked);
+        // The refusal is a message box over the dialog; the dialog waits for another choice.
+        WhenModal([&](QWidget* box) {
+            if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                refusal = message->text();
+                message->accept();
+            }
+        });
+        QMetaObject::invokeMethod(files, "accept");
+        stillOpen = files->isVisible();
+        files->reject();
+    });
+    TWidgetPrompts prompts(nullptr);
+    QCOMPARE(prompts.AskSavePath(folder.Path().toStdString()), std::string());
+    QCOMPARE(refusal, QStringLiteral("The File's attribute is Read_Only\nFile Name = ") + locked);
+    QVERIFY(stillOpen);
 }
 
 void DialogsTest::aboutShowsTheVersion() {

@@ -117,20 +117,35 @@ TEST_F(SessionTest, SaveOfANewDocumentAsksForAName) {
     EXPECT_EQ(fs::file_size(path), 4104u);
 }
 
-TEST_F(SessionTest, SaveAsToAReadOnlyFileKeepsTheOldName) {
+TEST_F(SessionTest, SaveAsToAReadOnlyPlaceKeepsTheOldNameAndFolder) {
     const std::string current = DataFile("current.Q72", "1B010001");
     const std::string locked = DataFile("locked.Q72", "1B010002");
-    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
-    TDocumentSession s = Session();
-    s.StartUp(current);
-    s.Modified = true;
-    prompts.paths = {locked};
-    EXPECT_FALSE(s.SaveAs());
-    EXPECT_EQ(s.CurrentFileName, current);
-    EXPECT_TRUE(s.Modified);
-    ASSERT_EQ(prompts.errors.size(), 1u);
-    EXPECT_EQ(prompts.errors[0], "The File's attribute is Read_Only\r\nFile Name = " + locked);
+    fs::create_directories(dir / "shut");
+    const std::string inShut = (dir / "shut" / "new.Q72").string();
+    const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(locked, write, fs::perm_options::remove);
+    fs::permissions(dir / "shut", write, fs::perm_options::remove);
+    struct Case { std::string target; std::string message; };
+    const Case kCases[] = {
+        {locked, "The File's attribute is Read_Only\r\nFile Name = " + locked},
+        {inShut, "The Folder's attribute is Read_Only\r\nFolder Name = " + (dir / "shut").string()},
+    };
+    for (const Case& c : kCases) {
+        TDocumentSession s = Session();
+        s.StartUp(current);
+        s.CurrentFolder = "/start/";
+        s.Modified = true;
+        prompts.paths = {c.target};
+        prompts.errors.clear();
+        EXPECT_FALSE(s.SaveAs()) << c.target;
+        EXPECT_EQ(s.CurrentFileName, current);
+        EXPECT_EQ(s.CurrentFolder, "/start/");
+        EXPECT_TRUE(s.Modified);
+        EXPECT_EQ(prompts.errors, std::vector<std::string>{c.message});
+    }
+    EXPECT_FALSE(fs::exists(inShut));
     fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(dir / "shut", fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(SessionTest, OpenAndRecentFiles) {
