@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -358,57 +359,81 @@ void TEditorDialog::accept() {
 }
 
 void TEditorDialog::UseFormLayout() {
-    std::map<std::string, QVBoxLayout*> pageLayouts;
-    std::map<std::string, QFormLayout*> openForms;  // page (or page + group) → form taking rows now
-    auto pageLayout = [&](const std::string& page) {
-        if (auto at = pageLayouts.find(page); at != pageLayouts.end()) return at->second;
+    // Per page: ungrouped rows in a form, then the group boxes two to a row.
+    struct PageParts {
         QVBoxLayout* layout = nullptr;
-        if (page.empty()) {
-            layout = body_;
+        QFormLayout* form = nullptr;
+        QGridLayout* groups = nullptr;
+        std::map<std::string, QFormLayout*> groupForms;
+    };
+    std::map<std::string, PageParts> parts;
+    auto page = [&](const std::string& caption) -> PageParts& {
+        PageParts& p = parts[caption];
+        if (p.layout) return p;
+        if (caption.empty()) {
+            p.layout = body_;
         } else {
             if (!pages_) {
                 pages_ = new QTabWidget(this);
                 pages_->setObjectName(QStringLiteral("pgcPages"));
                 body_->addWidget(pages_);
-                for (const std::string& caption : def_.pages) {
+                for (const std::string& c : def_.pages) {
                     auto* tab = new QWidget(pages_);
-                    pageLayouts[caption] = new QVBoxLayout(tab);
-                    pages_->addTab(tab, Q(caption));
+                    parts[c].layout = new QVBoxLayout(tab);
+                    pages_->addTab(tab, Q(c));
                 }
-                if (auto at = pageLayouts.find(page); at != pageLayouts.end()) return at->second;
+                if (p.layout) return p;
             }
             auto* tab = new QWidget(pages_);
-            layout = new QVBoxLayout(tab);
-            pages_->addTab(tab, Q(page));
+            p.layout = new QVBoxLayout(tab);
+            pages_->addTab(tab, Q(caption));
         }
-        return pageLayouts[page] = layout;
+        return p;
     };
-    auto formFor = [&](const editors::EditorField& f) {
-        const std::string key = f.page + '\n' + f.group;
-        if (auto at = openForms.find(key); at != openForms.end()) return at->second;
+    auto newForm = [] {
         auto* form = new QFormLayout;
         form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-        if (f.group.empty()) {
-            pageLayout(f.page)->addLayout(form);
-        } else {
-            auto* box = new QGroupBox(Q(f.group), this);
-            box->setLayout(form);
-            pageLayout(f.page)->addWidget(box);
-        }
-        // Rows after a group box start a new form below it, keeping the table's order.
-        if (!f.group.empty()) openForms.erase(f.page + '\n');
-        return openForms[key] = form;
+        return form;
     };
+    auto formFor = [&](const editors::EditorField& f) {
+        PageParts& p = page(f.page);
+        if (f.group.empty()) {
+            if (!p.form) {
+                p.form = newForm();
+                p.layout->addLayout(p.form);
+            }
+            return p.form;
+        }
+        if (auto at = p.groupForms.find(f.group); at != p.groupForms.end()) return at->second;
+        if (!p.groups) {
+            p.groups = new QGridLayout;
+            p.layout->addLayout(p.groups);
+        }
+        auto* box = new QGroupBox(Q(f.group), this);
+        QFormLayout* form = newForm();
+        box->setLayout(form);
+        const int n = static_cast<int>(p.groupForms.size());
+        p.groups->addWidget(box, n / 2, n % 2, Qt::AlignTop);
+        return p.groupForms[f.group] = form;
+    };
+    int labelWidth = 0;
+    for (QLabel* label : labels_)
+        if (label) labelWidth = std::max(labelWidth, label->sizeHint().width());
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         if (!controls_[i]) continue;
-        QFormLayout* form = formFor(session_->Field(i));
-        if (labels_[i])
+        const editors::EditorField& f = session_->Field(i);
+        QFormLayout* form = formFor(f);
+        if (auto* radios = qobject_cast<QGroupBox*>(controls_[i]); radios && !f.group.empty()) radios->setFlat(true);
+        if (labels_[i]) {
+            labels_[i]->setMinimumWidth(labelWidth);
             form->addRow(labels_[i], controls_[i]);
-        else
+        } else {
             form->addRow(controls_[i]);
+        }
     }
-    for (auto& [page, layout] : pageLayouts) layout->addStretch(1);
+    for (auto& [caption, p] : parts)
+        if (p.layout) p.layout->addStretch(1);
 
     QWidget* previous = nullptr;
     for (QWidget* c : controls_) {
