@@ -5,6 +5,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/document_verbs.h"
+#include "cli/editor_verbs.h"
 #include "cli/radio_verbs.h"
 #include "cli/report_verb.h"
 
@@ -21,6 +22,9 @@ const Verb* const kVerbs[] = {
     &kReadVerb,
     &kWriteVerb,
     &kReportVerb,
+    &kFieldsVerb,
+    &kGetVerb,
+    &kSetVerb,
 };
 
 void PrintHelp() {

@@ -97,7 +97,7 @@ ValueRule MinutesValue(int maxDigits, int stepSeconds) {
     constexpr int kSecondsOnly = 60;  // up to this the digits are seconds alone
     ValueRule rule;
     rule.min = 0;
-    rule.max = maxDigits;
+    rule.max = maxDigits / 100 * 60 + maxDigits % 100;  // seconds
     rule.filter = keys::DigitKey;
     rule.parse = [=](const std::string& text, const TQVmem&) {
         int n = 0;
