@@ -38,11 +38,9 @@ int RepeatedNsCtcss(const std::array<int, 4>& tenthsHz) {
     return -1;
 }
 
-void WriteNsCtcss(TNSTCtcsss& entries, const std::array<int, 4>& tenthsHz) {
-    for (int n = 0; n < TNSTCtcsss::Count(); ++n) {
-        entries.Items(n).Tone = tenthsHz[static_cast<std::size_t>(n)];
-        entries.Items(n).ToneWord = NsCtcssToneWord(entries.Items(n).Tone);
-    }
+void StoreNsCtcss(TNSTCtcss& entry, int tenthsHz) {
+    entry.Tone = tenthsHz;
+    entry.ToneWord = NsCtcssToneWord(tenthsHz);
 }
 
 bool NsDcsKey(char c) { return c >= '0' && c <= '7'; }
@@ -54,13 +52,10 @@ std::string KeptNsDcsText(const std::string& text) {
     return text;
 }
 
-void WriteNsDcs(TNSTDcss& entries, const std::array<std::string, 4>& texts) {
-    for (int n = 0; n < TNSTDcss::Count(); ++n) {
-        TNSTDcs& entry = entries.Items(n);
-        const std::string code = KeptNsDcsText(texts[static_cast<std::size_t>(n)]);
-        entry.Code = code.empty() ? kEmptyNsDcsCode : code;
-        entry.CodeWord = code.empty() ? kEmptyDcsCodeWord : DcsCodeWord(code);
-    }
+void StoreNsDcs(TNSTDcs& entry, const std::string& text) {
+    const std::string code = KeptNsDcsText(text);
+    entry.Code = code.empty() ? kEmptyNsDcsCode : code;
+    entry.CodeWord = code.empty() ? kEmptyDcsCodeWord : DcsCodeWord(code);
 }
 
 bool SwitchOffUnsetNsDcsTones(TChannels& channels, const TNSTDcss& entries) {

@@ -32,8 +32,8 @@ int NsCtcssToneWord(int tenthsHz);
 // The index of the field that repeats an earlier non-zero tone (taking the
 // fields in order, the first value repeated), or -1 when every set tone differs.
 int RepeatedNsCtcss(const std::array<int, 4>& tenthsHz);
-// Writes the four tones and their tone words.
-void WriteNsCtcss(TNSTCtcsss& entries, const std::array<int, 4>& tenthsHz);
+// Stores a tone with its tone word.
+void StoreNsCtcss(TNSTCtcss& entry, int tenthsHz);
 
 // ---- Non-standard DCS ----
 inline constexpr const char* kEmptyNsDcsCode = "999";
@@ -43,8 +43,8 @@ bool NsDcsKey(char c);
 // A field keeps exactly three octal digits; anything else empties it (so an
 // unset "999" shows empty).
 std::string KeptNsDcsText(const std::string& text);
-// Writes the four codes: an empty text stores the unset code.
-void WriteNsDcs(TNSTDcss& entries, const std::array<std::string, 4>& texts);
+// Stores a field's code with its code word; an empty field stores the unset code.
+void StoreNsDcs(TNSTDcs& entry, const std::string& text);
 
 // After the DCS editor closes: channel tones that point at an unset entry
 // (DCS list index 108 + entry) are switched off. True when a channel changed.

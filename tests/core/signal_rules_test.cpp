@@ -52,14 +52,13 @@ TEST(NsCtcss, RepeatedToneFindsTheLaterField) {
     for (const auto& c : cases) EXPECT_EQ(RepeatedNsCtcss(c.tones), c.field) << c.tones[0] << "," << c.tones[1];
 }
 
-TEST(NsCtcss, WriteStoresTonesAndWords) {
-    TNSTCtcsss entries;
-    entries.Items(3).ToneWord = 77;  // a stale word goes with its tone
-    WriteNsCtcss(entries, {1000, 0, 2541, 0});
-    EXPECT_EQ(entries.Items(0).Tone, 1000);
-    EXPECT_EQ(entries.Items(0).ToneWord, 10240);
-    EXPECT_EQ(entries.Items(2).ToneWord, 4030);
-    EXPECT_EQ(entries.Items(3).ToneWord, 0);
+TEST(NsCtcss, StoreKeepsToneAndWordTogether) {
+    TNSTCtcss entry{1000, 77};  // a stale word goes with its tone
+    StoreNsCtcss(entry, 2541);
+    EXPECT_EQ(entry.Tone, 2541);
+    EXPECT_EQ(entry.ToneWord, 4030);
+    StoreNsCtcss(entry, 0);
+    EXPECT_EQ(entry.ToneWord, 0);
 }
 
 TEST(NsDcs, OnlyThreeOctalDigitsStay) {
@@ -73,15 +72,15 @@ TEST(NsDcs, OnlyThreeOctalDigitsStay) {
 }
 
 TEST(NsDcs, EmptyFieldStoresTheUnsetCode) {
-    TNSTDcss entries;
-    WriteNsDcs(entries, {"023", "", "12", "777"});
-    EXPECT_EQ(entries.Items(0).Code, "023");
-    EXPECT_EQ(entries.Items(0).CodeWord, DcsCodeWord("023"));
-    for (int n : {1, 2}) {
-        EXPECT_EQ(entries.Items(n).Code, "999") << n;
-        EXPECT_EQ(entries.Items(n).CodeWord, 0x490832) << n;
+    TNSTDcs entry;
+    StoreNsDcs(entry, "023");
+    EXPECT_EQ(entry.Code, "023");
+    EXPECT_EQ(entry.CodeWord, DcsCodeWord("023"));
+    for (const char* unset : {"", "12"}) {
+        StoreNsDcs(entry, unset);
+        EXPECT_EQ(entry.Code, "999") << unset;
+        EXPECT_EQ(entry.CodeWord, 0x490832) << unset;
     }
-    EXPECT_EQ(entries.Items(3).CodeWord, DcsCodeWord("777"));
 }
 
 TEST(NsDcs, UnsetEntrySwitchesOffTheChannelTonesUsingIt) {
