@@ -43,13 +43,14 @@ void StoreNsCtcss(TNSTCtcss& entry, int tenthsHz) {
     entry.ToneWord = NsCtcssToneWord(tenthsHz);
 }
 
-bool NsDcsKey(char c) { return c >= '0' && c <= '7'; }
+char NsDcsKey(char c) {
+    constexpr char kBackspace = 8;
+    return c == kBackspace || (c >= '0' && c <= '7') ? c : '\0';
+}
 
 std::string KeptNsDcsText(const std::string& text) {
-    if (text.size() != 3) return "";
-    for (char c : text)
-        if (!NsDcsKey(c)) return "";
-    return text;
+    constexpr std::size_t kDigits = 3;
+    return text.size() == kDigits && DcsOctalValue(text) >= 0 ? text : std::string();
 }
 
 void StoreNsDcs(TNSTDcs& entry, const std::string& text) {

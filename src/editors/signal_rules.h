@@ -38,8 +38,8 @@ void StoreNsCtcss(TNSTCtcss& entry, int tenthsHz);
 // ---- Non-standard DCS ----
 inline constexpr const char* kEmptyNsDcsCode = "999";
 
-// Only the octal digits reach a DCS field.
-bool NsDcsKey(char c);
+// Only the octal digits reach a DCS field: the key, or '\0' to drop it.
+char NsDcsKey(char c);
 // A field keeps exactly three octal digits; anything else empties it (so an
 // unset "999" shows empty).
 std::string KeptNsDcsText(const std::string& text);

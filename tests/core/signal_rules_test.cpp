@@ -66,9 +66,9 @@ TEST(NsDcs, OnlyThreeOctalDigitsStay) {
         {"123", "123"}, {"017", "017"}, {"12", ""}, {"128", ""}, {"999", ""}, {"0123", ""}, {"", ""}, {" 12", ""},
     };
     for (const auto& [typed, kept] : cases) EXPECT_EQ(KeptNsDcsText(typed), kept) << typed;
-    EXPECT_TRUE(NsDcsKey('7'));
-    EXPECT_FALSE(NsDcsKey('8'));
-    EXPECT_FALSE(NsDcsKey('a'));
+    EXPECT_EQ(NsDcsKey('7'), '7');
+    EXPECT_EQ(NsDcsKey('8'), '\0');
+    EXPECT_EQ(NsDcsKey('a'), '\0');
 }
 
 TEST(NsDcs, EmptyFieldStoresTheUnsetCode) {
