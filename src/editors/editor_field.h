@@ -92,7 +92,7 @@ struct EditorField {
     std::string hint;     // the left hint panel's text on entering the control
     std::function<std::string(const TQVmem&)> hintFor;  // a hint that depends on the document
     FieldKind kind = FieldKind::Value;
-    std::vector<std::string> items;                         // combo boxes and radio groups
+    std::vector<std::string> items;                         // combo boxes and radio groups; the texts a cell takes
     std::function<std::vector<std::string>(const TQVmem&)> itemsFor;  // items that depend on the document
     std::optional<ValueRule> value;                         // value fields
     CharFilter textFilter = nullptr;                        // keys a text, memo or cell takes
@@ -132,6 +132,7 @@ enum class MessageKind { Warning, Error };
 struct CheckFailure {
     std::string message;
     MessageKind kind = MessageKind::Warning;
+    std::string focus;  // the control that takes the focus afterwards ("": unchanged)
 };
 
 // What the main window redraws after an editor's follow-up.
@@ -154,6 +155,7 @@ struct EditorDef {
     // The main window's work after OK: `before` is the document as the editor found
     // it, `modifiedBefore` the modified flag then. Null: none.
     std::function<Refresh(TDocumentSession& session, const TQVmem& before, bool modifiedBefore)> followUp;
+    bool followUpOnCancel = false;  // the follow-up runs after Cancel as well
 };
 
 }  // namespace editors

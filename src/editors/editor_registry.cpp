@@ -10,8 +10,12 @@ std::span<const EditorDef* const> Editors() {
         &PfKeyEditor(),
         &PioEditor(),
         &CwMesEditor(),
+        &MultiToneEditor(),
         &ScanEditor(),
         &MBankEditor(),
+        &TwoToneEditor(),
+        &NsCtcssEditor(),
+        &NsDcsEditor(),
     };
     return all;
 }

@@ -11,8 +11,12 @@ const EditorDef& CommonEditor();
 const EditorDef& PfKeyEditor();
 const EditorDef& PioEditor();
 const EditorDef& CwMesEditor();
+const EditorDef& MultiToneEditor();
 const EditorDef& ScanEditor();
 const EditorDef& MBankEditor();
+const EditorDef& TwoToneEditor();
+const EditorDef& NsCtcssEditor();
+const EditorDef& NsDcsEditor();
 
 // All editors in menu order; qv72-cli walks this list.
 std::span<const EditorDef* const> Editors();

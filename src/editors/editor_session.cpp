@@ -1,5 +1,6 @@
 #include "editors/editor_session.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/decimal.h"
@@ -125,6 +126,10 @@ EntryResult EditorSession::Enter(std::size_t i, const std::string& text, const C
     default: {
         const std::string kept = Filtered(text, f.textFilter);
         next.text = f.normalise ? f.normalise(kept) : kept;
+        // A grid cell with a list of texts shows only those.
+        const auto allowed = Items(i);
+        if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), next.text) == allowed.end())
+            return EntryResult::UnknownItem;
         break;
     }
     }

@@ -1,11 +1,9 @@
 #include "editors/multitone_rules.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <utility>
 
-#include "files/text_rules.h"
 #include "model/code_tables.h"
-#include "model/decimal.h"
 #include "model/qvmem.h"
 
 namespace editors {
@@ -32,14 +30,13 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 
 std::size_t Slot(int row) { return static_cast<std::size_t>(row - 1); }
 
-bool InPickList(grid::PickKind kind, const TQVmem& doc, const std::string& code) {
-    const grid::PickList list = grid::MakePickList(kind, doc);
-    return !code.empty() && std::find(list.cells.begin(), list.cells.end(), code) != list.cells.end();
-}
-
 }  // namespace
 
 const MultiToneColumn& MultiToneColumnAt(int column) { return kColumns[std::clamp(column, 1, kMultiToneColumns) - 1]; }
+
+std::string MultiToneCellControl(int row, int column) {
+    return "grdTone." + std::to_string(row) + "." + std::to_string(column);
+}
 
 const char* MultiToneHint(int column) {
     return column >= 1 && column <= kMultiToneColumns ? kColumns[column - 1].hint : kMultiToneGridHint;
@@ -70,12 +67,13 @@ std::string PickedMultiToneCell(const std::string& cell, const std::string& pick
     return cell.substr(0, 2) + picked;
 }
 
-bool ValidMultiToneCell(const TQVmem& doc, int column, const std::string& cell) {
-    if (column < 1 || column > kMultiToneColumns) return false;
-    if (!MultiToneColumnAt(column).IsTone()) return cell == kOccupationOn || cell == kOccupationOff;
-    if (cell == kUnusedToneCell) return true;
-    const std::optional<MultiTonePick> pick = MultiTonePickFor(column, cell);
-    return pick && InPickList(pick->kind, doc, pick->code);
+std::vector<std::string> MultiToneCellTexts(const TQVmem& doc, int column) {
+    if (!MultiToneColumnAt(column).IsTone()) return {kOccupationOff, kOccupationOn};
+    std::vector<std::string> texts = {kUnusedToneCell};
+    for (const auto& [kind, prefix] : {std::pair{grid::PickKind::Ctcss, kCtcssPrefix}, {grid::PickKind::Dcs, kDcsPrefix}})
+        for (const std::string& code : grid::MakePickList(kind, doc).cells)
+            if (!code.empty()) texts.push_back(prefix + code);
+    return texts;
 }
 
 int MultiToneValue(const TQVmem& doc, const std::string& cell) {
@@ -92,6 +90,9 @@ int MultiToneValue(const TQVmem& doc, const std::string& cell) {
 }
 
 void WriteMultiToneCell(TQVmem& doc, int row, int column, const std::string& cell) {
+    // Several values can show the same text (two unset non-standard tones, a
+    // code behind a cleared flag): a cell left as it was keeps its value.
+    if (cell == MultiToneCellText(doc, row, column)) return;
     const MultiToneColumn& c = MultiToneColumnAt(column);
     if (!c.IsTone()) {
         (doc.*c.used)[Slot(row)] = cell == kOccupationOn ? 1 : 0;
@@ -99,43 +100,17 @@ void WriteMultiToneCell(TQVmem& doc, int row, int column, const std::string& cel
     }
     const bool used = cell != kUnusedToneCell;
     (doc.*c.used)[Slot(row)] = used ? 1 : 0;
-    if (used) (doc.*c.value)[Slot(row)] = MultiToneValue(doc, cell);
+    if (used) (doc.*c.value)[Slot(row)] = MultiToneValue(doc, cell);  // an unused tone keeps its value
 }
 
-int ParseOccupationEntry(const std::string& text) {
-    const std::string digits = DigitsOnly(text);
-    if (digits.empty()) return 0;
-    // More digits than any time needs is simply large.
-    if (digits.size() > 9) return kMaxOccupationEntry;
-    int entry = 0;
-    if (!ParseInt(digits, entry)) return 0;
-    return std::clamp(entry, 0, kMaxOccupationEntry);
+ValueRule OccupationTimeRule() {
+    constexpr int kMaxDigits = 3000;    // "30:00"
+    constexpr int kMaxSeconds = 30 * 60;  // 29:61 .. 29:99 carry past it
+    ValueRule rule = MinutesValue(kMaxDigits, 1);
+    rule.parse = [minutes = rule.parse](const std::string& text, const TQVmem& doc) {
+        return std::min(minutes(text, doc), static_cast<double>(kMaxSeconds));
+    };
+    return rule;
 }
-
-std::string OccupationEntryText(int entry) {
-    constexpr int kLastShown = 2960;  // 29:60 carries to 30:00, the longest time
-    constexpr int kSecondsAlone = 60;
-    int minutes = 0, seconds = entry;
-    if (entry > kLastShown) {
-        minutes = 30;
-        seconds = 0;
-    } else if (entry > kSecondsAlone) {
-        minutes = entry / 100;
-        seconds = entry % 100;
-    }
-    minutes += seconds / 60;
-    seconds %= 60;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", minutes, seconds);
-    return buf;
-}
-
-std::string OccupationTimeText(int seconds) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
-    return buf;
-}
-
-int OccupationSeconds(const std::string& shown) { return TextToSeconds(shown); }
 
 }  // namespace editors

@@ -2,7 +2,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "editors/value_rules.h"
 #include "model/grid_pick_lists.h"
 
 class TQVmem;
@@ -33,6 +35,8 @@ struct MultiToneColumn {
 
 // Column 1-6.
 const MultiToneColumn& MultiToneColumnAt(int column);
+// The field name of a cell: "grdTone.R.C" (table MultiToneEditor(), editor_registry.h).
+std::string MultiToneCellControl(int row, int column);
 // The hint of any grid column, the row-number column 0 included.
 const char* MultiToneHint(int column);
 inline constexpr const char* kMultiToneGridHint = "Multi Tone Table";
@@ -52,29 +56,22 @@ std::optional<MultiTonePick> MultiTonePickFor(int column, const std::string& cel
 // The cell after the pick list returned picked: the same prefix and the code.
 std::string PickedMultiToneCell(const std::string& cell, const std::string& picked);
 
-// A text the grid can show in the column: unused, a tone of the pick lists
-// with its prefix, or an occupation mark. The command line accepts only these.
-bool ValidMultiToneCell(const TQVmem& doc, int column, const std::string& cell);
+// Every text a cell of the column can show: unused and the tones of the pick
+// lists with their prefix, or the two occupation marks.
+std::vector<std::string> MultiToneCellTexts(const TQVmem& doc, int column);
 
 // The stored tone value of a cell text: 0-46 standard CTCSS, 47-50 the
 // non-standard tones, 128-235 standard DCS, 236-239 the set non-standard
 // codes; a text found nowhere gives 0.
 int MultiToneValue(const TQVmem& doc, const std::string& cell);
-// Writes one cell into the document. An unused tone keeps its stored value,
-// which the repeater ignores, so an untouched table writes back unchanged.
+// Writes one cell into the document. A cell showing what the document shows
+// writes nothing, and an unused tone keeps its stored value (the repeater
+// ignores it), so an untouched table writes back unchanged.
 void WriteMultiToneCell(TQVmem& doc, int row, int column, const std::string& cell);
 
 // ---- Repeat occupation time (edtROccu) ----
-inline constexpr int kMaxOccupationEntry = 3000;  // "30:00" typed as digits
-
-// Typed digits as minutes then two digits of seconds ("0545" is 5:45), clamped
-// to 0-3000; non-digits are dropped and unreadable text gives 0.
-int ParseOccupationEntry(const std::string& text);
-// "MM:SS" of a parsed entry: up to 60 it is seconds alone; seconds of 60 or more
-// carry into the minutes; above 2960 it is "30:00".
-std::string OccupationEntryText(int entry);
-// "MM:SS" of stored seconds, and back.
-std::string OccupationTimeText(int seconds);
-int OccupationSeconds(const std::string& shown);
+// Typed as minutes and seconds digits ("0545" is 05:45), held in seconds, at
+// most 30:00: anything typed above 2960 shows 30:00.
+ValueRule OccupationTimeRule();
 
 }  // namespace editors

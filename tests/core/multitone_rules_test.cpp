@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editors/multitone_rules.h"
 #include "grid_fixture.h"
 
@@ -69,7 +71,9 @@ TEST(MultiTone, StoredValueOfACellText) {
 }
 
 TEST(MultiTone, UntouchedTableWritesBackUnchanged) {
-    const TQVmem before = MultiToneDocument();
+    TQVmem before = MultiToneDocument();
+    before.MtDecode1On[3] = 1;
+    before.MtDecode1[3] = 49;  // unset non-standard CTCSS 3 shows "C-0.0", as unset 1 does
     TQVmem doc = before;
     for (int row = 1; row <= kMultiToneRows; ++row)
         for (int col = 1; col <= kMultiToneColumns; ++col)
@@ -91,16 +95,15 @@ TEST(MultiTone, WritingCellsSetsFlagsAndValues) {
     EXPECT_EQ(doc.MtOccupation1[6], 1);
 }
 
-TEST(MultiTone, OnlyTextsTheGridCanShowAreValid) {
+TEST(MultiTone, CellTextsOfAColumn) {
     const TQVmem doc = MultiToneDocument();
-    struct Case { int column; const char* cell; bool valid; };
-    const Case cases[] = {
-        {1, "-------", true}, {1, "C-100.0", true}, {2, "C-234.5", true}, {4, "D-777", true},
-        {5, "D-023", true},   {3, "v", true},       {6, "-", true},
-        {1, "C-100.1", false}, {1, "C-", false},   {4, "D-999", false}, {2, "X-100.0", false},
-        {1, "v", false},      {3, "-------", false}, {0, "1", false},   {7, "v", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ValidMultiToneCell(doc, c.column, c.cell), c.valid) << c.column << " " << c.cell;
+    const auto tones = MultiToneCellTexts(doc, 1);
+    auto has = [&tones](const char* text) { return std::find(tones.begin(), tones.end(), text) != tones.end(); };
+    for (const char* text : {"-------", "C-67.0", "C-254.1", "C-234.5", "D-017", "D-754", "D-777"})
+        EXPECT_TRUE(has(text)) << text;
+    for (const char* text : {"C-100.1", "C-0.0", "C-", "D-999", "D-", "v", "-"}) EXPECT_FALSE(has(text)) << text;
+    EXPECT_EQ(tones.size(), 1u + 48 + 109);  // unused, 47 + 1 CTCSS tones, 108 + 1 DCS codes
+    EXPECT_EQ(MultiToneCellTexts(doc, 6), (std::vector<std::string>{"-", "v"}));
 }
 
 TEST(MultiTone, HintsAndHelpTopicsPerColumn) {
@@ -112,29 +115,25 @@ TEST(MultiTone, HintsAndHelpTopicsPerColumn) {
 }
 
 TEST(RepeatOccupation, TypedDigitsAreMinutesAndSeconds) {
-    struct Case { const char* typed; int entry; const char* shown; int seconds; };
+    const TQVmem doc;
+    const ValueRule rule = OccupationTimeRule();
+    struct Case { const char* typed; const char* shown; int seconds; };
     const Case cases[] = {
-        {"0545", 545, "05:45", 345},
-        {"3100", 3000, "30:00", 1800},
-        {"2959", 2959, "29:59", 1799},
-        {"2960", 2960, "30:00", 1800},  // 29:60 carries
-        {"45", 45, "00:45", 45},        // up to 60 the digits are seconds
-        {"60", 60, "01:00", 60},
-        {"75", 75, "01:15", 75},        // 0:75 carries
-        {"160", 160, "02:00", 120},
-        {"5:45", 545, "05:45", 345},    // the shown text parses back to itself
-        {"", 0, "00:00", 0},
-        {"x", 0, "00:00", 0},
-        {"99999999999", 3000, "30:00", 1800},
+        {"0545", "05:45", 345},
+        {"3100", "30:00", 1800},
+        {"2959", "29:59", 1799},
+        {"2960", "30:00", 1800},  // 29:60 carries
+        {"2999", "30:00", 1800},  // 29:99 would pass 30:00
+        {"45", "00:45", 45},      // up to 60 the digits are seconds
+        {"75", "01:15", 75},      // 0:75 carries
+        {"05:45", "05:45", 345},  // the shown text reads back as itself
+        {"", "00:00", 0},
     };
     for (const auto& c : cases) {
-        const int entry = ParseOccupationEntry(c.typed);
-        EXPECT_EQ(entry, c.entry) << c.typed;
-        EXPECT_EQ(OccupationEntryText(entry), c.shown) << c.typed;
-        EXPECT_EQ(OccupationSeconds(OccupationEntryText(entry)), c.seconds) << c.typed;
+        const double seconds = rule.parse(Filtered(c.typed, rule.filter), doc);
+        EXPECT_EQ(seconds, c.seconds) << c.typed;
+        EXPECT_EQ(rule.display(seconds), c.shown) << c.typed;
     }
-    EXPECT_EQ(OccupationTimeText(345), "05:45");
-    EXPECT_EQ(OccupationTimeText(1800), "30:00");
 }
 
 }  // namespace
