@@ -132,7 +132,7 @@ enum class MessageKind { Warning, Error };
 struct CheckFailure {
     std::string message;
     MessageKind kind = MessageKind::Warning;
-    std::string focus;  // the control that takes the focus afterwards ("": unchanged)
+    std::string focus = {};  // the control that takes the focus afterwards ("": unchanged)
 };
 
 // What the main window redraws after an editor's follow-up.
