@@ -46,7 +46,7 @@ class TClone {
 public:
     // portName: "ttyUSB0", "/dev/pts/3" or "COM3"; settleDelay: H67WAIT in ms.
     TClone(std::string portName, int settleDelay, TCloneEvents& events);
-    ~TClone();
+    virtual ~TClone();
     TClone(const TClone&) = delete;
     TClone& operator=(const TClone&) = delete;
 
@@ -69,7 +69,8 @@ public:
     const std::string& PortProblem() const { return portProblem_; }
 
     int Send(const uint8_t* bytes, int count);
-    int Recv(uint8_t* destination, int count);
+    // Waits for count bytes by the clone link's receive rule; a link with another rule replaces it.
+    virtual int Recv(uint8_t* destination, int count);
     int Connect(uint8_t command);
     int RecvImage(TMap& image);
     int SendImage(TMap& image, int accessMode);
@@ -82,8 +83,11 @@ public:
 
     TCloneEvents& Events() { return events_; }
 
-private:
+protected:
+    TCRsDrv* Port() { return port_.get(); }
     void ReportUpload(int result);
+
+private:
     void ReportDownload(int result);
 
     std::string portName_;

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
+#include "alignment/align_protocol.h"
 #include "files/data_file.h"
 #include "model/decimal.h"
 #include "sim/pty.h"
@@ -23,7 +25,8 @@ const char* kUsage =
     "usage: qv72-sim [--device PATH] [--link PATH] [--image FILE.Q72] [--save FILE.Q72] [--prompt] [--paced]\n"
     "                [--corrupt-block K] [--stop-in-block K] [--short-block K] [--bad-header]\n"
     "                [--end-first] [--overrun] [--hang-up-in-block K] [--nak-block K]\n"
-    "                [--hang-up-in-write-block K] [--silent]\n";
+    "                [--hang-up-in-write-block K] [--silent]\n"
+    "                [--rssi N] [--txpd N] [--nak-command K] [--log FILE]\n";
 
 bool ReadImage(const std::string& path, TMap& image) {
     std::ifstream in(path, std::ios::binary);
@@ -83,10 +86,24 @@ bool BlockNumber(const char* text, int& k) {
     return true;
 }
 
+// A reading the repeater answers: one byte.
+std::optional<int> Reading(const char* text) {
+    int v = 0;
+    if (!ParseInt(text, v) || v < 0 || v > 255) return std::nullopt;
+    return v;
+}
+
+// The alignment frames received, one a line as hex bytes.
+bool WriteFrameLog(const std::string& path, const SimRecord& record) {
+    std::ofstream out(path, std::ios::trunc);
+    for (const auto& frame : record.frames) out << align_protocol::HexBytes(frame) << '\n';
+    return out.good();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string device, linkPath, imagePath = DefaultImagePath(), savePath;
+    std::string device, linkPath, imagePath = DefaultImagePath(), savePath, logPath;
     SimOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -97,6 +114,7 @@ int main(int argc, char** argv) {
                      : arg == "--hang-up-in-block" ? &options.faults.hangUpInBlock
                      : arg == "--hang-up-in-write-block" ? &options.faults.hangUpInWriteBlock
                      : arg == "--short-block"    ? &options.faults.shortBlock
+                     : arg == "--nak-command"    ? &options.faults.nakCommand
                                                  : nullptr;
         if (block && hasValue && BlockNumber(argv[i + 1], *block)) {
             ++i;
@@ -106,6 +124,10 @@ int main(int argc, char** argv) {
             linkPath = argv[++i];
         } else if (arg == "--image" && hasValue) {
             imagePath = argv[++i];
+        } else if ((arg == "--rssi" || arg == "--txpd") && hasValue && Reading(argv[i + 1])) {
+            (arg == "--rssi" ? options.rssi : options.txpd) = Reading(argv[++i]).value();
+        } else if (arg == "--log" && hasValue) {
+            logPath = argv[++i];
         } else if (arg == "--save" && hasValue) {
             savePath = argv[++i];
         } else if (arg == "--prompt") {
@@ -152,7 +174,12 @@ int main(int argc, char** argv) {
     sim.Serve(gStop);
 
     const SimRecord& r = sim.Record();
-    std::cerr << "qv72-sim: " << r.readsServed << " read(s) served, " << r.written.size() << " block(s) written\n";
+    std::cerr << "qv72-sim: " << r.readsServed << " read(s) served, " << r.written.size() << " block(s) written, " << r.frames.size()
+              << " alignment frame(s)\n";
+    if (!logPath.empty() && !WriteFrameLog(logPath, r)) {
+        std::cerr << "qv72-sim: cannot write the log " << logPath << "\n";
+        return 1;
+    }
     if (!savePath.empty()) {
         const auto& bytes = sim.Image().Data();
         if (!WriteFileAtomically(savePath, std::span<const uint8_t>(bytes.data(), bytes.size()))) {

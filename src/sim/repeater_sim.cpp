@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "alignment/align_protocol.h"
 #include "link/clone_protocol.h"
 #include "sim/pty.h"
 
@@ -76,7 +77,13 @@ void RepeaterSim::Serve(const std::atomic<bool>& stop) {
     uint8_t byte = 0;
     while (Next(byte)) {
         if (options_.faults.silent) continue;
-        if (byte == CMD_READ || byte == CMD_WRITE) Answer(byte);
+        if (byte == CMD_READ || byte == CMD_WRITE)
+            Answer(byte);
+        else if (byte == align_protocol::CMD_HOLD && record_.readsServed > 0)
+            Hold();
+        else if (aligning_ && (byte == align_protocol::kSet || byte == align_protocol::kQuery ||
+                               byte == align_protocol::kBlockWrite))
+            ServeFrame(byte);
     }
 }
 

@@ -22,11 +22,14 @@ struct SimFaults {
     bool endFirst = false;  // read: END_MARK at once, no blocks
     bool overrun = false;   // read: one full block more than the image holds
     bool silent = false;    // never answer a command (the radio is off)
+    int nakCommand = 0;     // alignment: answer the k-th command frame with NAK
 };
 
 struct SimOptions {
     bool prompt = false;  // answer a command with RADIO_PROMPT and want the handshake
     bool paced = false;   // one byte per 11 bit times at 9600 baud (8N2), as on the cable
+    int rssi = 0;         // alignment: what the receiver signal strength query answers
+    int txpd = 0;         // alignment: what the transmit power detector query answers
     SimFaults faults;
 };
 
@@ -41,6 +44,8 @@ struct SimRecord {
     int naksSent = 0;
     int naksReceived = 0;
     int endMarksReceived = 0;
+    int holds = 0;                              // alignment holds answered
+    std::vector<std::vector<uint8_t>> frames;   // alignment command frames, as received
 };
 
 // The repeater's end of the clone protocol over one line. The line echoes every
@@ -64,6 +69,10 @@ private:
     void Answer(uint8_t command);
     void SendImage();
     void ReceiveImage();
+    void Hold();
+    void ServeFrame(uint8_t type);
+    bool ApplyFrame(const std::vector<uint8_t>& frame);
+    std::vector<uint8_t> QueryAnswer(const std::vector<uint8_t>& frame) const;
 
     SimLine& line_;
     TMap image_;
@@ -74,4 +83,5 @@ private:
     size_t pendingAt_ = 0;
     std::chrono::steady_clock::time_point lineFree_{};
     bool gone_ = false;
+    bool aligning_ = false;  // held in alignment after a read
 };
