@@ -28,6 +28,8 @@ int UsageError(const Verb& verb, const std::string& problem);
 
 // Takes "--name VALUE" out of args; false with a usage problem when VALUE is missing.
 bool TakeOption(Args& args, const std::string& name, std::string& value, std::string& problem);
+// --mode's word as an access mode: 0 user (also when empty), 1 dealer, 2 factory; -1 for another word.
+int AccessModeOf(const std::string& name);
 // Takes a "--name" switch out of args.
 bool TakeSwitch(Args& args, const std::string& name);
 

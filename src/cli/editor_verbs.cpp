@@ -191,13 +191,12 @@ std::string Slurp(const std::string& path) {
 
 int Set(const Args& given) {
     Args args = given;
-    std::string out, modeName = "user", problem;
+    std::string out, modeName, problem;
     if (!TakeOption(args, "-o", out, problem) || !TakeOption(args, "--mode", modeName, problem))
         return UsageError(kSetVerb, problem);
     if (args.empty() || out.empty()) return UsageError(kSetVerb, "expected FILE.Q72 and -o OUT.Q72");
-    int modeIndex = 0;
-    while (modeIndex < 3 && modeName != kModeNames[modeIndex]) ++modeIndex;
-    if (modeIndex == 3) return UsageError(kSetVerb, "--mode is user, dealer or factory");
+    const int modeIndex = AccessModeOf(modeName);
+    if (modeIndex < 0) return UsageError(kSetVerb, "--mode is user, dealer or factory");
     const auto mode = static_cast<TAccessMode>(modeIndex);
 
     CliPrompts prompts;

@@ -71,6 +71,13 @@ bool TakeOption(Args& args, const std::string& name, std::string& value, std::st
     return true;
 }
 
+int AccessModeOf(const std::string& name) {
+    if (name.empty() || name == "user") return 0;
+    if (name == "dealer") return 1;
+    if (name == "factory") return 2;
+    return -1;
+}
+
 bool TakeSwitch(Args& args, const std::string& name) {
     const auto at = std::find(args.begin(), args.end(), name);
     if (at == args.end()) return false;

@@ -92,13 +92,6 @@ int RunClone(const std::string& port, const std::string& wait, int mode, TQVmem&
     return result == kLinkOk ? kOk : kFailed;
 }
 
-int AccessModeOf(const std::string& name) {
-    if (name.empty() || name == "user") return 0;
-    if (name == "dealer") return 1;
-    if (name == "factory") return 2;
-    return -1;
-}
-
 // The FCC narrowbanding caution: with --yes the wide channels are narrowed and
 // the write goes ahead; without it nothing is written.
 bool PassNarrowbandCaution(TQVmem& doc, bool yes) {

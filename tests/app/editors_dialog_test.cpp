@@ -1,4 +1,5 @@
 // The editor frame on real dialogs: modes of a value field, Esc, hints, OK, the band question.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +25,7 @@ private slots:
     void hintsAndModeFollowTheFocus();
     void bandQuestionAnsweredNoKeepsTheBand();
     void f1AsksForTheEditorsTopic();
+    void enterOpensOnlyTheListsThatSaySo();
 };
 
 namespace {
@@ -58,16 +60,34 @@ void Focus(QWidget* w) {
     QApplication::processEvents();
 }
 
+// The small editor open on a document with 12.5 V, the voltage field focused.
+struct VoltageDialog {
+    VoltageDialog() {
+        Open(dialog);
+        Focus(vol);
+    }
+    const EditorDef def = ValueEditor();
+    TQVmem doc = [] {
+        TQVmem d;
+        d.VoltageAlertLevel = 160;
+        return d;
+    }();
+    TestDialog dialog{def, doc};
+    TValueEdit* vol = Edit(dialog, "edtVol");
+};
+
+TQVmem Defaults() {
+    TQVmem doc;
+    doc.SetDefaults();
+    return doc;
+}
+
 }  // namespace
 
 void EditorDialogTest::escRestoresAnEditThenCancels() {
-    const EditorDef def = ValueEditor();
-    TQVmem doc;
-    doc.VoltageAlertLevel = 160;
-    TestDialog d(def, doc);
-    Open(d);
-    TValueEdit* vol = Edit(d, "edtVol");
-    Focus(vol);
+    VoltageDialog v;
+    TEditorDialog& d = v.dialog;
+    TValueEdit* vol = v.vol;
     QTest::keyClicks(vol, "13");
     QVERIFY(vol->Editing());
     QCOMPARE(vol->text(), QString("13"));
@@ -78,12 +98,11 @@ void EditorDialogTest::escRestoresAnEditThenCancels() {
     QTest::keyClick(vol, Qt::Key_Escape);
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    QCOMPARE(doc.VoltageAlertLevel, 160);
+    QCOMPARE(v.doc.VoltageAlertLevel, 160);
 }
 
 void EditorDialogTest::escCancelsCommonEvenWhileEditing() {
-    TQVmem doc;
-    doc.SetDefaults();
+    TQVmem doc = Defaults();
     TfrmCommon d(doc, TAccessMode::Normal);
     Open(d);
     d.Pages()->setCurrentIndex(1);
@@ -97,13 +116,9 @@ void EditorDialogTest::escCancelsCommonEvenWhileEditing() {
 }
 
 void EditorDialogTest::typedLetterChangesNothing() {
-    const EditorDef def = ValueEditor();
-    TQVmem doc;
-    doc.VoltageAlertLevel = 160;
-    TestDialog d(def, doc);
-    Open(d);
-    TValueEdit* vol = Edit(d, "edtVol");
-    Focus(vol);
+    VoltageDialog v;
+    TEditorDialog& d = v.dialog;
+    TValueEdit* vol = v.vol;
     QTest::keyClick(vol, Qt::Key_A);
     QVERIFY(!vol->Editing());
     QCOMPARE(vol->text(), QString("12.5 V"));
@@ -113,13 +128,9 @@ void EditorDialogTest::typedLetterChangesNothing() {
 }
 
 void EditorDialogTest::enterEditsAndCommitsWithClamping() {
-    const EditorDef def = ValueEditor();
-    TQVmem doc;
-    doc.VoltageAlertLevel = 160;
-    TestDialog d(def, doc);
-    Open(d);
-    TValueEdit* vol = Edit(d, "edtVol");
-    Focus(vol);
+    VoltageDialog v;
+    TEditorDialog& d = v.dialog;
+    TValueEdit* vol = v.vol;
     QTest::keyClicks(vol, "99");
     QTest::keyClick(vol, Qt::Key_Return);
     QVERIFY(!vol->Editing());
@@ -130,12 +141,11 @@ void EditorDialogTest::enterEditsAndCommitsWithClamping() {
     d.OkButton()->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(d.ChangedDocument());
-    QCOMPARE(doc.VoltageAlertLevel, 147);  // 11.5 × 12.8 = 147.2
+    QCOMPARE(v.doc.VoltageAlertLevel, 147);  // 11.5 × 12.8 = 147.2
 }
 
 void EditorDialogTest::okWithoutChangeLeavesTheDocument() {
-    TQVmem doc;
-    doc.SetDefaults();
+    TQVmem doc = Defaults();
     const TQVmem before = doc;
     TfrmCommon d(doc, TAccessMode::Normal);
     Open(d);
@@ -147,8 +157,7 @@ void EditorDialogTest::okWithoutChangeLeavesTheDocument() {
 }
 
 void EditorDialogTest::hintsAndModeFollowTheFocus() {
-    TQVmem doc;
-    doc.SetDefaults();
+    TQVmem doc = Defaults();
     TfrmCommon d(doc, TAccessMode::Normal);
     Open(d);
     QCOMPARE(d.ModePanel()->text(), QString("<SELECT>"));
@@ -166,8 +175,7 @@ void EditorDialogTest::hintsAndModeFollowTheFocus() {
 }
 
 void EditorDialogTest::bandQuestionAnsweredNoKeepsTheBand() {
-    TQVmem doc;
-    doc.SetDefaults();
+    TQVmem doc = Defaults();
     doc.Destination = 1;
     doc.BandSelect = 3;  // UHF-D
     TfrmCommon d(doc, TAccessMode::Normal);
@@ -184,8 +192,7 @@ void EditorDialogTest::bandQuestionAnsweredNoKeepsTheBand() {
 }
 
 void EditorDialogTest::f1AsksForTheEditorsTopic() {
-    TQVmem doc;
-    doc.SetDefaults();
+    TQVmem doc = Defaults();
     TfrmCommon d(doc, TAccessMode::Normal);
     Open(d);
     QSignalSpy help(&d, &TEditorDialog::HelpRequested);
@@ -194,6 +201,22 @@ void EditorDialogTest::f1AsksForTheEditorsTopic() {
     QCOMPARE(help.count(), 1);
     QCOMPARE(help.at(0).at(0).toInt(), help::kCommon);
     QVERIFY(d.isVisible());
+}
+
+void EditorDialogTest::enterOpensOnlyTheListsThatSaySo() {
+    TQVmem doc = Defaults();
+    TfrmCommon d(doc, TAccessMode::Normal);
+    Open(d);
+    auto* lineUnit = qobject_cast<QComboBox*>(d.Control("cmbLUnit"));
+    auto* encryption = qobject_cast<QComboBox*>(d.Control("cmbEnc"));
+    Focus(encryption);
+    QTest::keyClick(encryption, Qt::Key_Return);
+    QVERIFY(!encryption->view()->isVisible());
+    QVERIFY(d.isVisible());
+    Focus(lineUnit);
+    QTest::keyClick(lineUnit, Qt::Key_Return);
+    QTRY_VERIFY(lineUnit->view()->isVisible());
+    lineUnit->hidePopup();
 }
 
 QTEST_MAIN(EditorDialogTest)
