@@ -1,5 +1,6 @@
 // qv72: the HLM-7200 programming program.
 #include <QApplication>
+#include <QFileInfo>
 
 #include "app/app_paths.h"
 #include "app/main_window.h"
@@ -7,10 +8,24 @@
 #include "app/single_instance.h"
 #include "editors/widgets/editor_commands.h"
 
+namespace {
+
+// A second start ends at once, showing nothing; a data file it was given goes to
+// the running window.
+int HandOverStartFile(const TSingleInstance& instance, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::vector<std::string> parameters;
+    for (const QString& p : QCoreApplication::arguments().mid(1)) parameters.push_back(p.toStdString());
+    const std::string file = ParseStartArguments(parameters).fileName;
+    if (!file.empty()) instance.HandOver(QFileInfo(QString::fromStdString(file)).absoluteFilePath());
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    // A second start ends at once, showing nothing.
     TSingleInstance instance;
-    if (!instance.Acquire()) return 0;
+    if (!instance.Acquire()) return HandOverStartFile(instance, argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QV72"));
@@ -22,6 +37,7 @@ int main(int argc, char** argv) {
 
     TfrmMain window(std::move(options));
     InstallRadioCommands(window);
+    instance.Listen([&window](const QString& path) { window.OpenHandedFile(path); });
     InstallEditorCommands(window);
     window.ShowAsStored();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -98,6 +99,30 @@ void TfrmMain::SetComPort(const QString& port) {
     settings_.comPort = port.toStdString();
     settings_.comPortConfigured = true;
     edtComPort_->setText(port);
+}
+
+void TfrmMain::OpenHandedFile(const QString& path) {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    handedFiles_.append(path);
+    OpenHandedFiles();
+}
+
+void TfrmMain::OpenHandedFiles() {
+    // An editor or a transfer holds the document until its dialog closes.
+    constexpr int kDialogPollMs = 300;
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kDialogPollMs, this, &TfrmMain::OpenHandedFiles);
+        return;
+    }
+    while (!handedFiles_.isEmpty()) {
+        const std::string path = handedFiles_.takeFirst().toStdString();
+        session_->RadioData = true;
+        CommitGrid();
+        if (session_->OpenFile(path)) FullRefresh();
+        RebuildRecentMenu();
+    }
 }
 
 void TfrmMain::SetPrinterName(const QString& name) { edtPrinter_->setText(name); }

@@ -43,6 +43,9 @@ public:
 
     // Shows the window normal or maximised, as the settings say.
     void ShowAsStored();
+    // A file a second start handed over: the window comes to the front and opens
+    // it as File > Open would, once no dialog of the window is open.
+    void OpenHandedFile(const QString& path);
 
     // State other parts read.
     TAccessMode AccessMode() const { return accessMode_; }
@@ -104,8 +107,10 @@ private:
     // main_window.cpp
     void ApplySettings();
     void WriteSettings();
+    void OpenHandedFiles();
 
     TMainOptions options_;
+    QStringList handedFiles_;  // waiting for the window's dialogs to close
     std::unique_ptr<TWidgetPrompts> widgetPrompts_;
     std::unique_ptr<TDocumentSession> session_;
     TAccessMode accessMode_ = TAccessMode::Normal;

@@ -1,17 +1,33 @@
 #pragma once
 #include <QLockFile>
 #include <QString>
+#include <functional>
 #include <memory>
+
+class QLocalServer;
 
 // The program runs once per user: the first start holds the lock "QV72_Win" in
 // the user's runtime folder; a lock left by a program that has ended is taken over.
+// Beside the lock the running program listens for the files a second start hands
+// over (a data file opened from a file manager while the program runs).
 class TSingleInstance {
 public:
     // folder: where the lock lives; empty for the user's runtime folder.
     explicit TSingleInstance(const QString& folder = {});
+    ~TSingleInstance();
     // False when another running program holds the lock.
     bool Acquire();
 
+    // The running program: takes the files handed over, one call each.
+    bool Listen(std::function<void(const QString& path)> onFile);
+    // A second start: gives path to the running program; false when none took it
+    // within timeoutMs (a program still starting is given that long to listen).
+    bool HandOver(const QString& path, int timeoutMs = 3000) const;
+
 private:
+    QString SocketPath() const;
+
+    QString folder_;
     std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<QLocalServer> server_;
 };

@@ -175,9 +175,14 @@ bool TDocumentSession::OpenRecent(std::size_t index) {
     if (index >= Recent.Count()) return false;
     const std::string path = Recent.Entries()[index];
     std::error_code ec;
+    if (!fs::exists(path, ec)) Recent.Remove(index);
+    return OpenFile(path);
+}
+
+bool TDocumentSession::OpenFile(const std::string& path) {
+    std::error_code ec;
     if (!fs::exists(path, ec)) {
         prompts_.ShowError(kFileNotFound);
-        Recent.Remove(index);
         return false;
     }
     if (!AskToSave()) return false;

@@ -59,6 +59,9 @@ public:
     bool Open();
     // Entry index of Recent (0-based); a missing file is reported and dropped.
     bool OpenRecent(std::size_t index);
+    // Opens a named file (one a second start hands over) after the save
+    // question; a missing file is reported.
+    bool OpenFile(const std::string& path);
     // Loads path as the current document: name, recent list, grid copy.
     bool LoadFile(const std::string& path);
     // Loads the template of a band into the document and image; a failure is

@@ -1,0 +1,81 @@
+// A second start hands its data file to the running program, whose window opens
+// it as File > Open would.
+#include <QDialog>
+#include <QtTest>
+
+#include "app/main_window.h"
+#include "app/single_instance.h"
+#include "main_test_support.h"
+
+class HandOverTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void secondStartHandsItsFilesOver() {
+        QTemporaryDir runtime;
+        TSingleInstance running(runtime.path());
+        QVERIFY(running.Acquire());
+        QStringList received;
+        QVERIFY(running.Listen([&received](const QString& path) { received.append(path); }));
+
+        TSingleInstance second(runtime.path());
+        QVERIFY(!second.Acquire());
+        // Any byte a file name may hold arrives unchanged, one call per file.
+        const QStringList paths = {QStringLiteral("/data/site a.Q72"), QStringLiteral("/data/new\nline \u00e9.Q72")};
+        for (const QString& path : paths) QVERIFY(second.HandOver(path));
+        QTRY_COMPARE(received, paths);
+    }
+
+    void nobodyListeningIsAFailedHandOver() {
+        QTemporaryDir runtime;
+        TSingleInstance running(runtime.path());
+        QVERIFY(running.Acquire());  // holds the lock but never listens
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(!TSingleInstance(runtime.path()).HandOver(QStringLiteral("/data/a.Q72"), 300));
+        QVERIFY(elapsed.elapsed() < 2000);
+    }
+
+    void windowOpensAHandedFileAfterTheSaveQuestion() {
+        ProgramFolder folder;
+        const QString a = folder.DataFile(QStringLiteral("a.Q72"), "1B000001");
+        const QString b = folder.DataFile(QStringLiteral("b.Q72"), "1B000002");
+        ScriptedPrompts prompts;
+        TMainOptions options;
+        options.parameters = {a};
+        options.folders = folder.Folders();
+        options.prompts = &prompts;
+        TfrmMain w(std::move(options));
+
+        // Cancel at the save question keeps the modified document.
+        w.SetModified();
+        prompts.answers = {SaveAnswer::Cancel};
+        w.OpenHandedFile(b);
+        QCOMPARE(prompts.questions, 1);
+        QCOMPARE(w.Document().SerialNumber, std::string("1B000001"));
+        QVERIFY(w.Modified());
+
+        // While a dialog of the window is open the file waits for it to close.
+        QDialog editor(&w);
+        editor.setModal(true);
+        editor.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &editor);
+        prompts.answers = {SaveAnswer::No};
+        w.OpenHandedFile(b);
+        QTest::qWait(50);
+        QCOMPARE(w.Document().SerialNumber, std::string("1B000001"));
+        editor.close();
+        QTRY_COMPARE(w.Document().SerialNumber, std::string("1B000002"));
+        QVERIFY(!w.Modified());
+        QVERIFY(w.windowTitle().startsWith(b));
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("miRecent1"))->text(), QStringLiteral("&1 ") + b);
+
+        // A file that has gone is reported.
+        w.OpenHandedFile(folder.File(QStringLiteral("gone.Q72")));
+        QCOMPARE(prompts.errors, std::vector<std::string>{kFileNotFound});
+        QCOMPARE(prompts.unscripted, 0);
+    }
+};
+
+QTEST_MAIN(HandOverTest)
+#include "main_handover_test.moc"
