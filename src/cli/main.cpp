@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/align_verb.h"
 #include "cli/cli_support.h"
 #include "cli/document_verbs.h"
 #include "cli/editor_verbs.h"
@@ -25,6 +26,7 @@ const Verb* const kVerbs[] = {
     &kFieldsVerb,
     &kGetVerb,
     &kSetVerb,
+    &kAlignVerb,
 };
 
 void PrintHelp() {

@@ -2,7 +2,8 @@
 // clone worker blocking, the same exchange the clone dialog drives.
 #include "cli/radio_verbs.h"
 
-#include <QCoreApplication>
+#include "cli/radio_support.h"
+
 #include <QDate>
 #include <iostream>
 #include <memory>
@@ -19,56 +20,6 @@
 
 namespace cli {
 namespace {
-
-// The serial port needs a Qt application object while a verb uses it.
-class QtApplication {
-public:
-    QtApplication() {
-        if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc_, argv_);
-    }
-
-private:
-    static inline int argc_ = 1;
-    static inline char name_[] = "qv72-cli";
-    static inline char* argv_[] = {name_, nullptr};
-    std::unique_ptr<QCoreApplication> app_;
-};
-
-// Message texts end their lines with CR LF; a terminal wants LF.
-// The clone dialog's part on a terminal: progress dots and messages on stderr,
-// questions answered by --yes.
-class TerminalEvents : public TCloneEvents {
-public:
-    explicit TerminalEvents(bool yes) : yes_(yes) {}
-    void ProgressReset() override { EndLine(); }
-    void ProgressStep() override {
-        std::cerr << '.' << std::flush;
-        dots_ = true;
-    }
-    void ProgressMax() override { EndLine(); }
-    void DisableCancel() override {}
-    void ShowMessage(const CloneMessage& m) override {
-        EndLine();
-        std::cerr << (m.caption == "Finish" ? "" : "qv72-cli: ") << Lines(m.text) << '\n';
-        shown_ = true;
-    }
-    bool AskYesNo(const CloneMessage& m) override {
-        EndLine();
-        std::cerr << "qv72-cli: " << m.caption << ": " << Lines(m.text) << "\n-> "
-                  << (yes_ ? "Yes (--yes)" : "No (give --yes to answer Yes)") << '\n';
-        return yes_;
-    }
-    bool Shown() const { return shown_; }
-
-private:
-    void EndLine() {
-        if (dots_) std::cerr << '\n';
-        dots_ = false;
-    }
-    bool yes_;
-    bool dots_ = false;
-    bool shown_ = false;
-};
 
 int RunClone(const std::string& port, const std::string& wait, int mode, TQVmem& doc, TMap72& image,
              int accessMode, bool yes) {

@@ -1,0 +1,134 @@
+// qv72-cli align as a test bench runs it, against qv72-sim over a pseudo-terminal.
+#include <chrono>
+#include <thread>
+
+#include "alignment/align_protocol.h"
+#include "cli_fixture.h"
+
+namespace {
+
+SimRadio BenchRadio() {
+    return MakeSimRadio([](TQVmem& doc) {
+        doc.BandLowerEdge = 400'000'000;
+        doc.BandUpperEdge = 470'000'000;
+        doc.TxPowerDownDetect.Items(0).Value = 0x3C;
+        doc.TxPowerDownDetect.Items(1).Value = 0x05;
+        doc.Channels.Items(2).InUse = 1;
+    });
+}
+
+std::vector<std::string> Lines(const fs::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class CliAlign : public CliRadio {
+protected:
+    std::string Align(const std::string& steps) { return "align --port " + port_ + " " + steps; }
+    const fs::path log_ = dir_ / "frames.log";
+};
+
+TEST_F(CliAlign, RunsABenchScriptAndFinishes) {
+    StartSim(BenchRadio().image, {"--rssi", "57", "--txpd", "23", "--log", log_.string()});
+    const fs::path out = dir_ / "aligned.Q72";
+    ASSERT_EQ(Cli(Align("-o " + out.string() +
+                        " channel 3 ptt on ptt off rx 450 power high bandwidth narrow repeat on rssi txpd"
+                        " read 01F2 2 write 01F7 ABC set edtRepS 300 set edtAFreq2 475 finish")),
+              0)
+        << output;
+    // Readings, read bytes and committed texts on their own lines, in step order.
+    EXPECT_TRUE(Says("57\n23\n3C 05\n255\n")) << output;
+    EXPECT_TRUE(Says("Download is completed")) << output;
+    StopSim();
+
+    const std::vector<std::string> frames = Lines(log_);
+    ASSERT_GE(frames.size(), 11u);
+    EXPECT_EQ(frames[0], "30 04 92 02 C8");
+    EXPECT_EQ(frames[1], "30 04 91 01 C6");
+    EXPECT_EQ(frames[3], "30 07 A1 1A D2 74 80 B8");
+    EXPECT_EQ(frames[7], "31 03 11 45");
+    EXPECT_EQ(frames[10], "30 07 81 B1 F7 0A BC 26");
+    EXPECT_EQ(frames.back().substr(0, 11), "D1 64 01 A0");
+
+    const TMap radio = ReadImage(dir_ / "saved.Q72");
+    EXPECT_EQ(radio.Data()[0x0020], 255);
+    const TMap written = ReadImage(out);
+    EXPECT_EQ(written.Data()[0x0020], 255);
+    // The finish kept what the repeater held at entry.
+    const auto kept = Backups("before-write-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(ReadImage(kept[0]) == BenchRadio().image);
+}
+
+TEST_F(CliAlign, AFailedStepEndsTheScriptWithNothingSentAfterIt) {
+    StartSim(BenchRadio().image, {"--nak-command", "2", "--log", log_.string()});
+    const fs::path out = dir_ / "aligned.Q72";
+    EXPECT_EQ(Cli(Align("-o " + out.string() + " ptt on ptt off repeat on finish")), 1);
+    EXPECT_TRUE(Says("qv72-cli: step 2 (ptt off) failed; nothing more was sent")) << output;
+    EXPECT_FALSE(fs::exists(out));
+    StopSim();
+    EXPECT_EQ(Lines(log_).size(), 2u);
+}
+
+TEST_F(CliAlign, AChannelNotInUseFailsItsStep) {
+    StartSim(BenchRadio().image, {"--log", log_.string()});
+    EXPECT_EQ(Cli(Align("channel 9 ptt on")), 1);
+    EXPECT_TRUE(Says("channel 9 is not in use")) << output;
+    EXPECT_TRUE(Says("step 1 (channel 9) failed")) << output;
+    StopSim();
+    EXPECT_TRUE(Lines(log_).empty());
+}
+
+TEST_F(CliAlign, AWrongScriptIsAUsageErrorBeforeThePortIsTried) {
+    struct UsageCase {
+        const char* args;
+        const char* says;
+    };
+    const UsageCase cases[] = {
+        {"align --port ttyNONE", "expected at least one STEP"},
+        {"align ptt on", "expected --port P"},
+        {"align --port ttyNONE ptt maybe", "\"ptt\": unknown setting maybe"},
+        {"align --port ttyNONE power", "\"power\" needs low, mid or high"},
+        {"align --port ttyNONE read 1F2 2", "the address is four hex digits"},
+        {"align --port ttyNONE read 01F2 129", "the length is 1 to 128"},
+        {"align --port ttyNONE write 0000 XYZ", "the data is 1 to 113 bytes"},
+        {"align --port ttyNONE set edtNope 1", "no alignment field edtNope"},
+        {"align --port ttyNONE channel 33", "the channel is 1 to 32"},
+        {"align --port ttyNONE rx fast", "not a frequency in MHz"},
+        {"align --port ttyNONE --wait soon rssi", "--wait needs a number"},
+        {"align --port ttyNONE dance", "unknown step \"dance\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Cli(c.args), 2) << c.args;
+        EXPECT_TRUE(Says(c.says)) << c.args << ": " << output;
+        EXPECT_FALSE(Says("Problem on COM port")) << c.args;
+    }
+}
+
+TEST_F(CliAlign, CtrlCWhileWaitingEndsCleanly) {
+    StartSim(BenchRadio().image, {"--silent"});
+    const std::string errors = (dir_ / "errors.txt").string();
+    std::vector<std::string> args = {kBin + "/qv72-cli", "align", "--port", port_, "rssi"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t cli = 0;
+    ASSERT_EQ(::posix_spawn(&cli, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ::kill(cli, SIGINT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(cli, &status, 0), cli);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(errors);
+    const std::string said((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(said.find("qv72-cli: Cancelled"), std::string::npos) << said;
+}
+
+}  // namespace
