@@ -1,6 +1,8 @@
 // The editor frame on real dialogs: modes of a value field, Esc, hints, OK, the band question.
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,6 +28,8 @@ private slots:
     void bandQuestionAnsweredNoKeepsTheBand();
     void f1AsksForTheEditorsTopic();
     void enterOpensOnlyTheListsThatSaySo();
+    void imposedValuesShowAtOnce();
+    void failedCheckKeepsTheDialogOpenOnTheField();
 };
 
 namespace {
@@ -217,6 +221,63 @@ void EditorDialogTest::enterOpensOnlyTheListsThatSaySo() {
     QTest::keyClick(lineUnit, Qt::Key_Return);
     QTRY_VERIFY(lineUnit->view()->isVisible());
     lineUnit->hidePopup();
+}
+
+namespace {
+
+// A check box that forces the list below it to its first item and greys it; OK
+// refuses squelch detect "Noise + RSSI" together with a cleared box.
+EditorDef RuledEditor() {
+    EditorDef d;
+    d.key = "ruled";
+    d.fields = {Check("cbxKOff", "Key Indicator Off", "Check", Member(&TQVmem::PowerSaveKeyIndicatorOff)),
+                Combo("cmbSql", "S&quelch Detect", "Select", {"Noise", "Noise + RSSI"}, Member(&TQVmem::SquelchDetect)),
+                Text("edtName", "&Name", "Edit", TextMember(&TQVmem::ModelName))};
+    d.fields[1].imposed = [](const EditorSession& s) -> std::optional<FieldValue> {
+        if (s.Number("cbxKOff") != 0) return FieldValue{0, {}};
+        return std::nullopt;
+    };
+    d.fields[1].enabled = [](const EditorSession& s) { return s.Number("cbxKOff") == 0; };
+    d.fields[2].maxLength = 3;
+    d.check = [](const EditorSession& s) -> std::optional<CheckFailure> {
+        if (s.Index("cmbSql") == 1) return CheckFailure{"No RSSI here", MessageKind::Warning, "cmbSql"};
+        return std::nullopt;
+    };
+    return d;
+}
+
+}  // namespace
+
+void EditorDialogTest::imposedValuesShowAtOnce() {
+    const EditorDef def = RuledEditor();
+    TQVmem doc;
+    doc.SquelchDetect = 1;
+    TestDialog d(def, doc);
+    auto* list = qobject_cast<QComboBox*>(d.Control("cmbSql"));
+    QCOMPARE(list->currentIndex(), 1);
+    qobject_cast<QCheckBox*>(d.Control("cbxKOff"))->click();
+    QCOMPARE(list->currentIndex(), 0);
+    QVERIFY(!list->isEnabled());
+    Open(d);
+    Focus(d.Control("edtName"));
+    QTest::keyClicks(d.Control("edtName"), "ABCDE");
+    QCOMPARE(qobject_cast<QLineEdit*>(d.Control("edtName"))->text(), QString("ABC"));
+}
+
+void EditorDialogTest::failedCheckKeepsTheDialogOpenOnTheField() {
+    const EditorDef def = RuledEditor();
+    TQVmem doc;
+    TestDialog d(def, doc);
+    QStringList shown;
+    d.report = [&](const CheckFailure& f) { shown << QString::fromStdString(f.message); };
+    Open(d);
+    qobject_cast<QComboBox*>(d.Control("cmbSql"))->setCurrentIndex(1);
+    Focus(d.OkButton());
+    d.OkButton()->click();
+    QCOMPARE(shown, QStringList{"No RSSI here"});
+    QVERIFY(d.isVisible());
+    QCOMPARE(QApplication::focusWidget(), d.Control("cmbSql"));
+    QCOMPARE(doc.SquelchDetect, 0);
 }
 
 QTEST_MAIN(EditorDialogTest)

@@ -32,9 +32,10 @@ void RunEditorCommand(TfrmMain& window, const DialogMaker& make) {
     const bool modifiedBefore = session.Modified;
     const std::unique_ptr<TEditorDialog> dialog = make(session.Doc, window.AccessMode(), &window);
     QObject::connect(dialog.get(), &TEditorDialog::HelpRequested, &window, [](int context) { ShowHelpContext(context); });
-    if (!RunEditor(*dialog)) return;
+    const auto& def = dialog->Session().Def();
+    if (!RunEditor(*dialog) && !def.followUpOnCancel) return;
     if (dialog->ChangedDocument()) window.SetModified();
-    const auto& followUp = dialog->Session().Def().followUp;
+    const auto& followUp = def.followUp;
     if (!followUp || followUp(session, before, modifiedBefore) == editors::Refresh::None) return;
     window.FullRefresh();
     window.CommitGrid();

@@ -202,12 +202,18 @@ QWidget* TEditorDialog::MakeControl(std::size_t i) {
         auto* date = new QDateEdit(this);
         date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
         date->setCalendarPopup(true);
+        if (!f.minDate.empty()) date->setMinimumDate(QDate::fromString(Q(f.minDate), Qt::ISODate));
+        if (!f.maxDate.empty()) date->setMaximumDate(QDate::fromString(Q(f.maxDate), Qt::ISODate));
         connect(date, &QDateEdit::dateChanged, this, [this, i](const QDate& d) {
             if (!loading_) Take(i, {0, d.toString(Qt::ISODate).toStdString()});
         });
         return date;
     }
-    case FieldKind::Text: return new QLineEdit(this);
+    case FieldKind::Text: {
+        auto* line = new QLineEdit(this);
+        if (f.maxLength > 0) line->setMaxLength(f.maxLength);
+        return line;
+    }
     case FieldKind::Memo: return new QPlainTextEdit(this);
     case FieldKind::Cell: return nullptr;  // the dialog's own grid shows cells
     }
@@ -247,10 +253,15 @@ bool TEditorDialog::EditingValue() const {
 }
 
 void TEditorDialog::Take(std::size_t i, FieldValue value) {
+    std::vector<FieldValue> before;
+    for (std::size_t n = 0; n < controls_.size(); ++n) before.push_back(session_->Get(n));
     if (session_->Choose(i, std::move(value), confirm) != EntryResult::Taken) {
         ShowValue(i);  // declined or not allowed: the control shows what the field holds
         return;
     }
+    // Rules may have changed other fields (and this one) along with it.
+    for (std::size_t n = 0; n < controls_.size(); ++n)
+        if (!(session_->Get(n) == before[n])) ShowValue(n);
     emit FieldChanged(static_cast<int>(i));
     RefreshEnabling();
 }
@@ -296,6 +307,20 @@ void TEditorDialog::Entered(QWidget* now) {
                                      : QString::fromLatin1(ModeText(session_->Field(static_cast<std::size_t>(i)).kind)));
 }
 
+void TEditorDialog::TypeInto(QWidget* w, const editors::EditorField& f, QChar typed) {
+    char kept = typed.unicode() < 128 ? static_cast<char>(typed.unicode()) : '\0';
+    if (f.textFilter && kept != '\0') kept = f.textFilter(kept);
+    if (kept == '\0') return;
+    const QString c = QString(QChar(kept));
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->insert(c);  // the line's own maximum length applies
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        QTextCursor cursor = memo->textCursor();
+        const int length = static_cast<int>(memo->toPlainText().size() - cursor.selectedText().size());
+        if (f.maxLength == 0 || length < f.maxLength) memo->insertPlainText(c);
+    }
+}
+
 bool TEditorDialog::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
     const int i = w ? FieldOf(w) : -1;
@@ -314,13 +339,9 @@ bool TEditorDialog::eventFilter(QObject* watched, QEvent* e) {
             static_cast<QComboBox*>(controls_[static_cast<std::size_t>(i)])->showPopup();
             return true;
         }
-        if (f && TakesText(f->kind) && f->textFilter && !k->text().isEmpty() && k->text()[0].isPrint()) {
-            const QChar typed = k->text()[0];
-            const char kept = typed.unicode() < 128 ? f->textFilter(static_cast<char>(typed.unicode())) : '\0';
-            if (kept != '\0') {
-                if (auto* line = qobject_cast<QLineEdit*>(w)) line->insert(QString(QChar(kept)));
-                if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) memo->insertPlainText(QString(QChar(kept)));
-            }
+        if (f && TakesText(f->kind) && (f->textFilter || f->maxLength > 0) && !k->text().isEmpty() &&
+            k->text()[0].isPrint() && !(k->modifiers() & Qt::ControlModifier)) {
+            TypeInto(w, *f, k->text()[0]);
             return true;
         }
     }
@@ -353,6 +374,11 @@ void TEditorDialog::accept() {
         }
     if (auto failure = session_->Ok(changed_)) {
         report(*failure);
+        if (QWidget* c = Control(failure->focus)) {
+            for (int p = 0; pages_ && p < pages_->count(); ++p)
+                if (pages_->widget(p)->isAncestorOf(c)) pages_->setCurrentIndex(p);
+            c->setFocus();
+        }
         return;
     }
     QDialog::accept();

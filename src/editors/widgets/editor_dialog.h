@@ -72,6 +72,7 @@ private:
     void ShowValue(std::size_t i);
     void RefreshEnabling();
     void Entered(QWidget* now);
+    void TypeInto(QWidget* w, const editors::EditorField& f, QChar typed);  // a key, filtered and within length
     int FieldOf(const QWidget* w) const;
 
     const editors::EditorDef& def_;
