@@ -176,4 +176,27 @@ TEST_F(CliTest, ReportPrintsFivePagesOfText) {
     EXPECT_EQ(Cli("report").exitCode, 2);
 }
 
+
+TEST_F(CliTest, ReportPdfHasOnePageEachOnTheChosenPaper) {
+    const std::string file = std::string(QV72_BIN_DIR) + "/default.Q72";
+    const auto count = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    const struct { const char* paper; const char* mediaBox; } kPapers[] = {
+        {"", "/MediaBox [0 0 595"}, {" --paper letter", "/MediaBox [0 0 612.000000 792.000000]"}};
+    for (const auto& c : kPapers) {
+        const CliRun run = Cli("report " + file + c.paper + " --pdf " + Path("report.pdf"));
+        ASSERT_EQ(run.exitCode, 0) << Err();
+        EXPECT_EQ(run.out, "");
+        const std::string pdf = Slurp(Path("report.pdf"));
+        EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+        EXPECT_EQ(count(pdf, "/Type /Page") - count(pdf, "/Type /Pages"), 5u) << c.paper;
+        EXPECT_EQ(count(pdf, c.mediaBox), 5u) << c.paper;
+    }
+    EXPECT_EQ(Cli("report " + file + " --pdf " + Path("no/such/folder/report.pdf")).exitCode, 1);
+    EXPECT_NE(Err().find("File write error"), std::string::npos) << Err();
+}
+
 }  // namespace
