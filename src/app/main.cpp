@@ -7,6 +7,7 @@
 #include "app/radio_commands.h"
 #include "app/single_instance.h"
 #include "editors/widgets/editor_commands.h"
+#include "print/print_commands.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     InstallRadioCommands(window);
     instance.Listen([&window](const QString& path) { window.OpenHandedFile(path); });
     InstallEditorCommands(window);
+    InstallPrintCommands(window);
     window.ShowAsStored();
     return QApplication::exec();
 }

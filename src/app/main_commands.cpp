@@ -12,6 +12,7 @@ const CommandInfo kCommands[] = {
     {Cmd::Print, "miPrint", "&Print", "Ctrl+P", "Print the active document", help::kFilePrint},
     {Cmd::Preview, "miPreview", "Print Pre&view", "", "Display full pages", help::kFilePreview},
     {Cmd::PrintSetup, "miPrintSetup", "P&rint Setup", "", "Change the printer and printing options", help::kFilePrintSetup},
+    {Cmd::ExportPdf, "miExportPdf", "Export P&DF...", "", "Write the report to a PDF file", help::kFilePrint},
     {Cmd::Configure, "miConfigure", "&Configure", "", "Configure QV72", help::kFileConfigure},
     {Cmd::Recent, "miRecent", "Recent File", "", "Open this document", help::kFileRecent},
     {Cmd::Exit, "miExit", "E&xit", "", "Quit the application; prompts to save documents", help::kFileExit},
