@@ -3,15 +3,46 @@
 #include <QKeyEvent>
 
 TValueEdit::TValueEdit(editors::ValueRule rule, const TQVmem& doc, QWidget* parent)
-    : QLineEdit(parent), rule_(std::move(rule)), doc_(doc) {
+    : QLineEdit(parent), rule_(std::move(rule)), doc_(&doc) {
     setContextMenuPolicy(Qt::NoContextMenu);
     SetEditing(false);
 }
 
-void TValueEdit::SetValue(double value) {
+TValueEdit::TValueEdit(editors::CharFilter filter, Normaliser normalise, QWidget* parent)
+    : QLineEdit(parent), textFilter_(filter), normalise_(std::move(normalise)) {
+    setContextMenuPolicy(Qt::NoContextMenu);
+    SetEditing(false);
+}
+
+QString TValueEdit::DisplayText() const {
+    return QString::fromStdString(IsText() ? value_.text : rule_.display(value_.number));
+}
+
+QString TValueEdit::BareText() const {
+    return IsText() ? DisplayText() : QString::fromStdString(rule_.bare(value_.number));
+}
+
+editors::FieldValue TValueEdit::Parse(const QString& text) const {
+    if (!IsText()) return {rule_.parse(text.toStdString(), *doc_), {}};
+    const std::string kept = editors::Filtered(text.toStdString(), textFilter_);
+    return {0, normalise_ ? normalise_(kept) : kept};
+}
+
+bool TValueEdit::Full() const {
+    return typedLength_ > 0 && text().size() - selectedText().size() >= typedLength_;
+}
+
+void TValueEdit::SetTypedLength(int length) {
+    typedLength_ = length;
+    if (IsText() && length > 0) setMaxLength(length);  // a pasted text is cut too
+}
+
+void TValueEdit::SetValue(double value) { SetFieldValue({value, {}}); }
+
+void TValueEdit::SetFieldValue(const editors::FieldValue& value) {
     value_ = value;
     SetEditing(false);
-    setText(QString::fromStdString(rule_.display(value_)));
+    setText(DisplayText());
     savedText_ = text();
 }
 
@@ -33,9 +64,9 @@ void TValueEdit::BeginEdit(const QString& text, bool selectAll) {
 }
 
 void TValueEdit::Commit() {
-    value_ = rule_.parse(text().toStdString(), doc_);
+    value_ = Parse(text());
     SetEditing(false);
-    setText(QString::fromStdString(rule_.display(value_)));
+    setText(DisplayText());
     savedText_ = text();
     emit Committed(value_);
 }
@@ -46,7 +77,7 @@ void TValueEdit::keyPressEvent(QKeyEvent* e) {
         if (editing_)
             Commit();
         else
-            BeginEdit(QString::fromStdString(rule_.bare(value_)), true);
+            BeginEdit(BareText(), true);
         return;
     }
     if (key == Qt::Key_Escape && editing_) {
@@ -55,6 +86,7 @@ void TValueEdit::keyPressEvent(QKeyEvent* e) {
         return;  // the dialog stays open
     }
     if (e->modifiers() & Qt::ControlModifier) {
+        if (IsText() && e->matches(QKeySequence::Paste) && !editing_) SetEditing(true);
         QLineEdit::keyPressEvent(e);  // shortcuts, but no characters
         return;
     }
@@ -63,7 +95,7 @@ void TValueEdit::keyPressEvent(QKeyEvent* e) {
     const char c = printable && typed.size() == 1 && typed[0].unicode() < 128 ? static_cast<char>(typed[0].unicode())
                                                                                 : '\0';
     if (key == Qt::Key_Backspace || printable) {
-        const char kept = key == Qt::Key_Backspace ? '\b' : (c && rule_.filter ? rule_.filter(c) : c);
+        const char kept = key == Qt::Key_Backspace ? '\b' : (c && Filter() ? Filter()(c) : c);
         if (kept == '\0') return;  // dropped
         if (!editing_) {
             BeginEdit(kept == '\b' ? QString() : QString(QChar(kept)), false);
@@ -73,7 +105,7 @@ void TValueEdit::keyPressEvent(QKeyEvent* e) {
             QLineEdit::keyPressEvent(e);
             return;
         }
-        insert(QString(QChar(kept)));
+        if (!Full()) insert(QString(QChar(kept)));
         return;
     }
     QLineEdit::keyPressEvent(e);  // cursor movement, Tab and the like
@@ -83,7 +115,7 @@ void TValueEdit::mouseDoubleClickEvent(QMouseEvent*) {
     if (editing_)
         Commit();
     else
-        BeginEdit(QString::fromStdString(rule_.bare(value_)), true);
+        BeginEdit(BareText(), true);
 }
 
 void TValueEdit::focusInEvent(QFocusEvent* e) {
