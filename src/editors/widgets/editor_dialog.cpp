@@ -66,7 +66,8 @@ const char* ModeText(FieldKind kind) {
     }
 }
 
-bool TakesText(FieldKind kind) { return kind == FieldKind::Text || kind == FieldKind::Memo; }
+// One-line texts are value edits that handle their own keys; memos take typed text here.
+bool TakesText(FieldKind kind) { return kind == FieldKind::Memo; }
 
 }  // namespace
 
@@ -158,7 +159,8 @@ QWidget* TEditorDialog::MakeControl(std::size_t i) {
     switch (f.kind) {
     case FieldKind::Value: {
         auto* edit = new TValueEdit(*f.value, session_->Document(), this);
-        connect(edit, &TValueEdit::Committed, this, [this, i](double v) { Take(i, {v, {}}); });
+        edit->SetTypedLength(f.maxLength);
+        connect(edit, &TValueEdit::Committed, this, [this, i](const FieldValue& v) { Take(i, v); });
         return edit;
     }
     case FieldKind::Combo: {
@@ -210,11 +212,18 @@ QWidget* TEditorDialog::MakeControl(std::size_t i) {
         return date;
     }
     case FieldKind::Text: {
-        auto* line = new QLineEdit(this);
-        if (f.maxLength > 0) line->setMaxLength(f.maxLength);
-        return line;
+        auto* edit = new TValueEdit(f.textFilter, f.normalise, this);
+        edit->SetTypedLength(f.maxLength);
+        // Wide enough to show the longest text the field takes.
+        if (f.maxLength > 0) edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * (f.maxLength + 2));
+        connect(edit, &TValueEdit::Committed, this, [this, i](const FieldValue& v) { Take(i, v); });
+        return edit;
     }
-    case FieldKind::Memo: return new QPlainTextEdit(this);
+    case FieldKind::Memo: {
+        auto* memo = new QPlainTextEdit(this);
+        memo->setTabChangesFocus(true);
+        return memo;
+    }
     case FieldKind::Cell: return nullptr;  // the dialog's own grid shows cells
     }
     return nullptr;
@@ -280,7 +289,7 @@ void TEditorDialog::ShowValue(std::size_t i) {
         break;
     case FieldKind::Check: static_cast<QCheckBox*>(c)->setChecked(v.number != 0); break;
     case FieldKind::Date: static_cast<QDateEdit*>(c)->setDate(QDate::fromString(Q(v.text), Qt::ISODate)); break;
-    case FieldKind::Text: static_cast<QLineEdit*>(c)->setText(Q(v.text)); break;
+    case FieldKind::Text: static_cast<TValueEdit*>(c)->SetFieldValue(v); break;
     case FieldKind::Memo: static_cast<QPlainTextEdit*>(c)->setPlainText(Q(v.text)); break;
     case FieldKind::Cell: break;
     }
@@ -311,13 +320,10 @@ void TEditorDialog::TypeInto(QWidget* w, const editors::EditorField& f, QChar ty
     char kept = typed.unicode() < 128 ? static_cast<char>(typed.unicode()) : '\0';
     if (f.textFilter && kept != '\0') kept = f.textFilter(kept);
     if (kept == '\0') return;
-    const QString c = QString(QChar(kept));
-    if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        line->insert(c);  // the line's own maximum length applies
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
         QTextCursor cursor = memo->textCursor();
         const int length = static_cast<int>(memo->toPlainText().size() - cursor.selectedText().size());
-        if (f.maxLength == 0 || length < f.maxLength) memo->insertPlainText(c);
+        if (f.maxLength == 0 || length < f.maxLength) memo->insertPlainText(QString(QChar(kept)));
     }
 }
 
@@ -346,8 +352,7 @@ bool TEditorDialog::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     if (e->type() == QEvent::FocusOut && f && TakesText(f->kind)) {
-        const QString text = f->kind == FieldKind::Memo ? static_cast<QPlainTextEdit*>(w)->toPlainText()
-                                                        : static_cast<QLineEdit*>(w)->text();
+        const QString text = static_cast<QPlainTextEdit*>(controls_[static_cast<std::size_t>(i)])->toPlainText();
         session_->Enter(static_cast<std::size_t>(i), text.toStdString(), confirm);
         ShowValue(static_cast<std::size_t>(i));
     }
