@@ -6,6 +6,11 @@
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "editors/widgets/common_dialog.h"
+#include "editors/widgets/cwmes_dialog.h"
+#include "editors/widgets/mbank_dialog.h"
+#include "editors/widgets/pfkey_dialog.h"
+#include "editors/widgets/pio_dialog.h"
+#include "editors/widgets/scan_dialog.h"
 
 namespace {
 
@@ -24,6 +29,11 @@ DialogMaker Maker() {
 // One line per dialog that exists; the menu item of a missing one stays disabled.
 const EditorCommand kEditorCommands[] = {
     {Cmd::Common, Maker<TfrmCommon>()},
+    {Cmd::FunctionKey, Maker<TfrmPFKey>()},
+    {Cmd::ProgrammableIo, Maker<TfrmPIO>()},
+    {Cmd::CwMessage, Maker<TfrmCWMes>()},
+    {Cmd::Scanning, Maker<TfrmScan>()},
+    {Cmd::MessageBank, Maker<TfrmMBank>()},
 };
 
 void RunEditorCommand(TfrmMain& window, const DialogMaker& make) {
