@@ -1,4 +1,7 @@
 #include <QComboBox>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -56,6 +59,27 @@ private slots:
         QCOMPARE(DarkPixels(first, QRect(0, 0, 30, first.height())), 0);
         // Page 4: the channel table's rule on line 10 runs across the page.
         QVERIFY(DarkPixels(images[3], QRect(40, 10 * line, 700, line)) > 300);
+    }
+
+    void printerGetsOneSheetPerPageOrFails() {
+        TQVmem doc;
+        doc.SetDefaults();
+        const report::Report pages = report::BuildReport(doc, "<none>");
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("printed.pdf"));
+        QVERIFY(TPrtImg(printer).Render(pages));
+        QFile printed(dir.filePath("printed.pdf"));
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        const QByteArray bytes = printed.readAll();
+        QCOMPARE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), report::kPageCount);
+
+        // A printer that cannot start the job reports the failure.
+        QPrinter broken(QPrinter::HighResolution);
+        broken.setOutputFormat(QPrinter::PdfFormat);
+        broken.setOutputFileName(dir.filePath("no/such/folder/printed.pdf"));
+        QVERIFY(!TPrtImg(broken).Render(pages));
     }
 
     void previewOpensInTheStoredPageMode() {
