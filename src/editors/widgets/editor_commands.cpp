@@ -8,9 +8,11 @@
 #include "editors/widgets/common_dialog.h"
 #include "editors/widgets/cwmes_dialog.h"
 #include "editors/widgets/mbank_dialog.h"
+#include "editors/widgets/multitone_dialog.h"
 #include "editors/widgets/pfkey_dialog.h"
 #include "editors/widgets/pio_dialog.h"
 #include "editors/widgets/scan_dialog.h"
+#include "editors/widgets/signal_dialogs.h"
 
 namespace {
 
@@ -32,8 +34,12 @@ const EditorCommand kEditorCommands[] = {
     {Cmd::FunctionKey, Maker<TfrmPFKey>()},
     {Cmd::ProgrammableIo, Maker<TfrmPIO>()},
     {Cmd::CwMessage, Maker<TfrmCWMes>()},
+    {Cmd::MultitoneTable, Maker<TfrmMultiTone>()},
     {Cmd::Scanning, Maker<TfrmScan>()},
     {Cmd::MessageBank, Maker<TfrmMBank>()},
+    {Cmd::TwoTone, Maker<Tfrm2Tone>()},
+    {Cmd::NsCtcss, Maker<TfrmNSCtcss>()},
+    {Cmd::NsDcs, Maker<TfrmNSDcs>()},
 };
 
 void RunEditorCommand(TfrmMain& window, const DialogMaker& make) {

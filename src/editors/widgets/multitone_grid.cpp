@@ -52,6 +52,7 @@ TMultiToneGrid::TMultiToneGrid(const TQVmem& doc, QWidget* parent) : QTableWidge
     for (int row = 0; row < kRowCount; ++row) setRowHeight(row, rowHeight);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setMinimumSize(sizeHint());  // the whole table shows, without scroll bars
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int, int column) {
         if (column == 0)
@@ -94,15 +95,19 @@ void TMultiToneGrid::Edit(int tableRow, int column, bool fromSpace) {
     const std::string cell = CellText(row, column).toStdString();
     const bool tone = editors::MultiToneColumnAt(column).IsTone();
     if (fromSpace || !tone) {
-        SetCellText(row, column, QString::fromStdString(editors::CycledMultiToneCell(column, cell)));
+        Change(row, column, editors::CycledMultiToneCell(column, cell));
         return;
     }
     const std::optional<editors::MultiTonePick> pick = editors::MultiTonePickFor(column, cell);
     if (!pick) return;  // an unused tone has nothing to pick
     const std::optional<QString> chosen =
         TfrmSelList::Choose(pick->kind, doc_, QString::fromStdString(pick->code), this);
-    if (chosen)
-        SetCellText(row, column, QString::fromStdString(editors::PickedMultiToneCell(cell, chosen->toStdString())));
+    if (chosen) Change(row, column, editors::PickedMultiToneCell(cell, chosen->toStdString()));
+}
+
+void TMultiToneGrid::Change(int row, int column, const std::string& text) {
+    SetCellText(row, column, QString::fromStdString(text));
+    emit CellEdited(row, column, CellText(row, column));
 }
 
 void TMultiToneGrid::keyPressEvent(QKeyEvent* event) {

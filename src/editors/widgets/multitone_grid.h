@@ -26,6 +26,8 @@ public:
 signals:
     // The cursor moved to a cell of column: its hint and input mode.
     void CellEntered(const QString& hint, const QString& mode);
+    // Space, a double-click or the pick list changed a cell (table row and column).
+    void CellEdited(int row, int column, const QString& text);
     // F1 on a cell: the column's help topic.
     void HelpRequested(int context);
 
@@ -35,6 +37,7 @@ protected:
 
 private:
     void Edit(int tableRow, int column, bool fromSpace);
+    void Change(int row, int column, const std::string& text);
     QTableWidgetItem* FixedCell(const QString& text, Qt::Alignment alignment);
 
     const TQVmem& doc_;
