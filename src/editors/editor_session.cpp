@@ -9,23 +9,22 @@ namespace editors {
 
 namespace {
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysIn(int y, int m) {
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
-
 bool IsList(FieldKind k) { return k == FieldKind::Combo || k == FieldKind::Radio; }
 
 }  // namespace
+
+int DaysInMonth(int year, int month) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
 
 bool ReadDate(const std::string& text, int& year, int& month, int& day) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
     if (!ParseInt(text.substr(0, 4), year) || !ParseInt(text.substr(5, 2), month) ||
         !ParseInt(text.substr(8, 2), day))
         return false;
-    return month >= 1 && month <= 12 && day >= 1 && day <= DaysIn(year, month);
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 std::string DateText(int year, int month, int day) {

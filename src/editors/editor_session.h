@@ -73,5 +73,7 @@ private:
 // "YYYY-MM-DD" to year, month and day; false when it is no real date.
 bool ReadDate(const std::string& text, int& year, int& month, int& day);
 std::string DateText(int year, int month, int day);
+// Days of a month (1-12) of the Gregorian calendar.
+int DaysInMonth(int year, int month);
 
 }  // namespace editors

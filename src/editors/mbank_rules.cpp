@@ -3,19 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "editors/editor_session.h"
 #include "model/records.h"
 
 namespace mbank {
-namespace {
-
-bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && LeapYear(year) ? 29 : kDays[month - 1];
-}
-
-}  // namespace
 
 int EntryOfPage(int page) { return kPageCount - page; }
 
@@ -25,7 +16,7 @@ Date DateOfEntry(const TMainte& entry) {
     if (date.year > kLastYear) return {kLastYear, 12, 31};
     if (date.year < kFirstYear) return {kFirstYear, 1, 1};
     date.month = std::clamp(entry.Month, 1, 12);
-    date.day = std::clamp(entry.Day, 1, DaysInMonth(date.year, date.month));
+    date.day = std::clamp(entry.Day, 1, editors::DaysInMonth(date.year, date.month));
     return date;
 }
 
