@@ -14,6 +14,7 @@ namespace editors {
 namespace {
 
 constexpr long long kRasterHz = 6250;
+constexpr const char* kKilohertz = "kHz";
 constexpr long long kStepHz[] = {5000, 2500};
 
 double Clamp(double v, double min, double max) { return std::min(std::max(v, min), max); }
@@ -27,10 +28,11 @@ double RoundHalfAwayTo(double value, double step) {
     return (q >= 0 ? std::floor(q + 0.5) : std::ceil(q - 0.5)) * step;
 }
 
-// The number a decimal text holds: "," or "." as mark; false when it is no number.
-bool ReadDecimal(const std::string& text, double& out) {
+// The number a decimal field's text holds before its unit, "," or "." as mark; 0 for no number.
+double DecimalBeforeUnit(const std::string& text, const std::string& unit) {
     std::string clean;
-    return DecimalText(text, clean) && ParseDouble(clean, out);
+    double v = 0;
+    return DecimalText(WithoutUnit(text, unit), clean) && ParseDouble(clean, v) ? v : 0.0;
 }
 
 }  // namespace
@@ -64,9 +66,7 @@ ValueRule DecimalValue(double min, double max, int decimals, const std::string& 
     rule.filter = keys::DecimalKey;
     rule.parse = [=](const std::string& text, const TQVmem&) {
         if (text.empty()) return 0.0;
-        double v = 0;
-        if (!ReadDecimal(WithoutUnit(text, unit), v)) v = 0;
-        return RoundToDecimals(decimals, Clamp(v, min, max));
+        return RoundToDecimals(decimals, Clamp(DecimalBeforeUnit(text, unit), min, max));
     };
     rule.display = [=](double v) { return WithUnit(FormatFixed(v, decimals), unit); };
     rule.bare = [](double v) { return ShortestText(v); };
@@ -127,12 +127,10 @@ long long SnapToRaster(long long hertz, int channelStep) {
 }
 
 ValueRule FrequencyValue(double minKhz, double maxKhz, int decimals) {
-    ValueRule rule = DecimalValue(minKhz, maxKhz, decimals, "kHz");
+    ValueRule rule = DecimalValue(minKhz, maxKhz, decimals, kKilohertz);
     rule.parse = [=](const std::string& text, const TQVmem& doc) {
         if (text.empty()) return 0.0;
-        double v = 0;
-        if (!ReadDecimal(WithoutUnit(text, "kHz"), v)) v = 0;
-        const long long hz = std::llround(Clamp(v, minKhz, maxKhz) * 1000.0);
+        const long long hz = std::llround(Clamp(DecimalBeforeUnit(text, kKilohertz), minKhz, maxKhz) * 1000.0);
         return static_cast<double>(SnapToRaster(hz, doc.ChannelStep)) / 1000.0;
     };
     return rule;
