@@ -2,6 +2,7 @@
 
 #include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "image/map72.h"
@@ -84,10 +85,18 @@ int TClone::Connect(uint8_t command) {
     return result != kLinkOk ? result : kLinkError;
 }
 
+std::chrono::milliseconds TClone::RecvTimeLimit() const {
+    // Each empty poll sleeps 10 ms, and 50 ms more on cables other than the UCB-31.
+    const bool usb = port_ && port_->UsbCable();
+    return std::chrono::milliseconds(RecvTimeout / 10 * (usb ? 10 : 60));
+}
+
 int TClone::RecvImage(TMap& image) {
     events_.ProgressReset();
     TMap fresh;
     int position = 0;
+    // Blocks without data are answered, but only for as long as a silent line is.
+    auto lastProgress = std::chrono::steady_clock::now();
     int result = kLinkOk;
     uint8_t block[256];
     auto reject = [&](int code) {
@@ -99,7 +108,11 @@ int TClone::RecvImage(TMap& image) {
     while (!Cancel) {
         uint8_t header = 0, length = 0;
         if ((result = Recv(&header, 1)) != kLinkOk) break;
-        if (header == END_MARK) break;
+        if (header == END_MARK) {
+            // The image is complete only when every byte of it came.
+            if (position < kImageSize) result = kLinkIncompatible;
+            break;
+        }
         if (header != BLOCK_HDR) {
             result = reject(kLinkError);
             break;
@@ -117,8 +130,15 @@ int TClone::RecvImage(TMap& image) {
             result = reject(kLinkChecksumError);
             break;
         }
-        // More data than the image holds: nothing is written past its end.
-        if (position + dataLength > kImageSize) {
+        // More data than the image holds, or any block once it is full: nothing is
+        // written past its end.
+        if (position + std::max(dataLength, 1) > kImageSize) {
+            result = reject(kLinkError);
+            break;
+        }
+        if (dataLength > 0) {
+            lastProgress = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - lastProgress > RecvTimeLimit()) {
             result = reject(kLinkError);
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +69,8 @@ public:
     // After a failed OpenPort: what the system said, made useful (one line).
     const std::string& PortProblem() const { return portProblem_; }
 
+    // About how long Recv waits on a silent line.
+    std::chrono::milliseconds RecvTimeLimit() const;
     int Send(const uint8_t* bytes, int count);
     // Waits for count bytes by the clone link's receive rule; a link with another rule replaces it.
     virtual int Recv(uint8_t* destination, int count);

@@ -24,9 +24,9 @@ void OnSignal(int) { gStop = true; }
 const char* kUsage =
     "usage: qv72-sim [--device PATH] [--link PATH] [--image FILE.Q72] [--save FILE.Q72] [--prompt] [--paced]\n"
     "                [--corrupt-block K] [--stop-in-block K] [--short-block K] [--bad-header]\n"
-    "                [--end-first] [--overrun] [--hang-up-in-block K] [--nak-block K]\n"
-    "                [--hang-up-in-write-block K] [--silent]\n"
-    "                [--rssi N] [--txpd N] [--nak-command K] [--log FILE]\n";
+    "                [--end-first] [--end-after-block K] [--overrun] [--empty-blocks]\n"
+    "                [--hang-up-in-block K] [--nak-block K] [--hang-up-in-write-block K]\n"
+    "                [--silent] [--chatter] [--rssi N] [--txpd N] [--nak-command K] [--log FILE]\n";
 
 bool ReadImage(const std::string& path, TMap& image) {
     std::ifstream in(path, std::ios::binary);
@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
                      : arg == "--hang-up-in-write-block" ? &options.faults.hangUpInWriteBlock
                      : arg == "--short-block"    ? &options.faults.shortBlock
                      : arg == "--nak-command"    ? &options.faults.nakCommand
+                     : arg == "--end-after-block" ? &options.faults.endAfterBlock
                                                  : nullptr;
         if (block && hasValue && BlockNumber(argv[i + 1], *block)) {
             ++i;
@@ -142,6 +143,10 @@ int main(int argc, char** argv) {
             options.faults.endFirst = true;
         } else if (arg == "--overrun") {
             options.faults.overrun = true;
+        } else if (arg == "--empty-blocks") {
+            options.faults.emptyBlocks = true;
+        } else if (arg == "--chatter") {
+            options.faults.chatter = true;
         } else {
             std::cerr << (arg == "--help" ? "" : "qv72-sim: unknown or incomplete option " + arg + "\n") << kUsage;
             return arg == "--help" ? 0 : 2;

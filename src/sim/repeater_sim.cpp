@@ -77,6 +77,17 @@ void RepeaterSim::Serve(const std::atomic<bool>& stop) {
     uint8_t byte = 0;
     while (Next(byte)) {
         if (options_.faults.silent) continue;
+        if (options_.faults.chatter && (byte == CMD_READ || byte == CMD_WRITE)) {
+            // Line noise until the simulator is stopped; only while the line takes it,
+            // so a PC that went away cannot block the simulator.
+            const uint8_t noise[] = {0x00, 0x55, 0xAA, 0x7E};
+            while (!*stop_) {
+                pollfd p{line_.Fd(), POLLOUT, 0};
+                if (::poll(&p, 1, 50) > 0 && !Out(noise, sizeof noise)) return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return;
+        }
         if (byte == CMD_READ || byte == CMD_WRITE)
             Answer(byte);
         else if (byte == align_protocol::CMD_HOLD && record_.readsServed > 0)
@@ -103,6 +114,15 @@ void RepeaterSim::Answer(uint8_t command) {
 void RepeaterSim::SendImage() {
     const SimFaults& f = options_.faults;
     int block = 1;
+    if (f.emptyBlocks) {
+        // No data ever: each block is acknowledged and the next one follows.
+        const uint8_t empty[] = {BLOCK_HDR, 2, static_cast<uint8_t>(BLOCK_HDR + 2)};
+        uint8_t answer = ACK;
+        while (answer == ACK && Out(empty, sizeof empty) && Next(answer)) {
+        }
+        if (answer == NAK) ++record_.naksReceived;
+        return;
+    }
     const int end = f.endFirst ? 0 : f.overrun ? kImageSize + kBlockData : kImageSize;
     for (int position = 0; position < end; position += kBlockData, ++block) {
         const int length = std::min(kBlockData, end - position);
@@ -131,6 +151,7 @@ void RepeaterSim::SendImage() {
             if (answer == NAK) ++record_.naksReceived;
             return;
         }
+        if (block == f.endAfterBlock) break;
     }
     if (Out(END_MARK)) ++record_.readsServed;
 }

@@ -21,8 +21,11 @@ struct SimFaults {
     bool badHeader = false; // read: the first block's header is not BLOCK_HDR
     bool endFirst = false;  // read: END_MARK at once, no blocks
     bool overrun = false;   // read: one full block more than the image holds
+    int endAfterBlock = 0;  // read: END_MARK right after block k, the image unfinished
+    bool emptyBlocks = false;  // read: blocks without data (L = 2), for ever
     bool silent = false;    // never answer a command (the radio is off)
     int nakCommand = 0;     // alignment: answer the k-th command frame with NAK
+    bool chatter = false;   // answer a command with endless bytes that are neither ACK nor prompt
 };
 
 struct SimOptions {

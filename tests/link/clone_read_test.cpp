@@ -57,6 +57,10 @@ const ReadFault kReadFaults[] = {
     {"NoRoomForChecksum", {.shortBlock = 3}, kLinkChecksumError, "Checksum error", 1},
     {"MoreDataThanTheImage", {.overrun = true}, kLinkError, "Upload error", 1},
     {"HangUp", {.hangUpInBlock = 2}, kLinkError, "Upload error", 0},
+    // Ended early, the image would be part zeros: that is no image of the repeater.
+    {"EndMarkFirst", {.endFirst = true}, kLinkIncompatible, "Clone Data Error: incompatible data", 0},
+    {"EndMarkAfterBlock1", {.endAfterBlock = 1}, kLinkIncompatible, "Clone Data Error: incompatible data", 0},
+    {"EmptyBlocksForever", {.emptyBlocks = true}, kLinkError, "Upload error", 1},
 };
 
 class ReadFailure : public SimLink, public ::testing::WithParamInterface<ReadFault> {};
@@ -79,25 +83,6 @@ TEST_P(ReadFailure, EndsWithItsMessageAndTakesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadFailure, ::testing::ValuesIn(kReadFaults),
                          [](const auto& info) { return info.param.name; });
-
-TEST_F(SimLink, EndMarkFirstGivesAZeroImageForTheDecoder) {
-    StartSim(MakeRadio().image, {.faults = {.endFirst = true}});
-    TQVmem doc = Untouched();
-    TMap72 image = MakeRadio().image;
-
-    const int result = Transfer(kCloneRead, doc, image);
-    EXPECT_TRUE(image == TMap72{});
-    EXPECT_EQ(events.steps, 0);
-    TQVmem zero;
-    if (TMap72{}.Decode(zero)) {
-        EXPECT_EQ(result, kLinkOk);
-        EXPECT_TRUE(doc == zero);
-    } else {
-        EXPECT_EQ(result, kLinkIncompatible);
-        EXPECT_EQ(events.OnlyMessage(), "Clone Data Error: incompatible data");
-        EXPECT_TRUE(doc == Untouched());
-    }
-}
 
 TEST_F(SimLink, CancelWhileWaitingForTheRadioEndsSilently) {
     StartSim(MakeRadio().image, {.faults = {.silent = true}});
