@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/cli_support.h"
+#include "cli/stop_signals.h"
 #include "link/clone_events.h"
 
 namespace cli {
@@ -29,13 +30,17 @@ private:
 class TerminalEvents : public TCloneEvents {
 public:
     explicit TerminalEvents(bool yes) : yes_(yes) {}
+    void HoldSignalsWhileWriting(StopSignals& stops) { signals_ = &stops; }
     void ProgressReset() override { EndLine(); }
     void ProgressStep() override {
         std::cerr << '.' << std::flush;
         dots_ = true;
     }
     void ProgressMax() override { EndLine(); }
-    void DisableCancel() override {}
+    // From here blocks go to the repeater: a signal waits until they all went.
+    void DisableCancel() override {
+        if (signals_) signals_->Hold(true);
+    }
     void ShowMessage(const CloneMessage& m) override {
         EndLine();
         std::cerr << (m.caption == "Finish" ? "" : "qv72-cli: ") << Lines(m.text) << '\n';
@@ -55,6 +60,7 @@ private:
         dots_ = false;
     }
     bool yes_;
+    StopSignals* signals_ = nullptr;
     bool dots_ = false;
     bool shown_ = false;
 };

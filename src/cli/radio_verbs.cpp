@@ -3,6 +3,7 @@
 #include "cli/radio_verbs.h"
 
 #include "cli/radio_support.h"
+#include "cli/stop_signals.h"
 
 #include <QDate>
 #include <iostream>
@@ -21,20 +22,43 @@
 namespace cli {
 namespace {
 
-int RunClone(const std::string& port, const std::string& wait, int mode, TQVmem& doc, TMap72& image,
-             int accessMode, bool yes) {
-    int settle = 10;
-    if (!wait.empty() && !ParseInt(wait, settle)) return Fail("--wait needs a number of milliseconds");
+constexpr const char* kWaitingText = "Waiting for the repeater\u2026 (Ctrl-C to stop)";
+
+// The options read and write share.
+struct LinkOptions {
+    std::string port, wait, timeout;
+
+    bool Take(Args& args, std::string& problem) {
+        return TakeOption(args, "--port", port, problem) && TakeOption(args, "--wait", wait, problem) &&
+               TakeOption(args, "--timeout", timeout, problem);
+    }
+};
+
+int RunClone(const LinkOptions& link, int mode, TQVmem& doc, TMap72& image, int accessMode, bool yes) {
+    int settle = 10, timeout = 0;
+    if (!link.wait.empty() && !ParseInt(link.wait, settle)) return Fail("--wait needs a number of milliseconds");
+    if (!link.timeout.empty() && (!ParseInt(link.timeout, timeout) || timeout <= 0))
+        return Fail("--timeout needs a whole number of seconds above 0");
     const QtApplication qt;
     TerminalEvents events(yes);
-    TClone clone(port, settle, events);
+    TClone clone(link.port, settle, events);
+    clone.FirstAnswerTimeout = std::chrono::seconds(timeout);
+    // Ctrl-C and SIGTERM cancel as the window's Cancel button does.
+    StopSignals stops(clone.Cancel);
+    events.HoldSignalsWhileWriting(stops);
     // Nothing in the repeater is ever lost: what it held is kept before a write is sent.
     clone.KeepRadioImage = [](const TMap& radioImage) {
         return KeepRadioBackup(BackupKind::BeforeWrite, radioImage.Data());
     };
     TthrdRadio worker(clone, mode, doc, image, accessMode);
-    std::cerr << port << ": " << CloneDialogTextFor(mode).message << '\n';
+    std::cerr << link.port << ": " << CloneDialogTextFor(mode).message << '\n' << kWaitingText << '\n';
     const int result = worker.Run();
+    if (const std::string signal = stops.Caught(); !signal.empty()) {
+        if (result == kLinkOk && mode == kCloneWrite)
+            return Fail(signal + " came while the repeater was being written: the write was finished first, "
+                                 "so the repeater is not left half written");
+        return Fail("Stopped by " + signal + ": nothing was written");
+    }
     if (result == kLinkOk && mode == kCloneRead) {
         if (const std::string problem = KeepRadioBackup(BackupKind::Read, image.Data()); !problem.empty())
             std::cerr << "qv72-cli: " << Lines(problem) << '\n';
@@ -72,15 +96,15 @@ int Ports(const Args& args) {
 
 int Read(const Args& given) {
     Args args = given;
-    std::string port, out, wait, problem;
-    if (!TakeOption(args, "--port", port, problem) || !TakeOption(args, "-o", out, problem) ||
-        !TakeOption(args, "--wait", wait, problem))
-        return UsageError(kReadVerb, problem);
-    if (!args.empty() || port.empty() || out.empty()) return UsageError(kReadVerb, "expected --port P and -o OUT.Q72");
+    LinkOptions link;
+    std::string out, problem;
+    if (!link.Take(args, problem) || !TakeOption(args, "-o", out, problem)) return UsageError(kReadVerb, problem);
+    if (!args.empty() || link.port.empty() || out.empty())
+        return UsageError(kReadVerb, "expected --port P and -o OUT.Q72");
 
     TQVmem doc;
     TMap72 image;
-    if (RunClone(port, wait, kCloneRead, doc, image, 0, false) != kOk) return kFailed;
+    if (RunClone(link, kCloneRead, doc, image, 0, false) != kOk) return kFailed;
     // The radio's memory exactly as read.
     const auto& bytes = image.Data();
     if (!WriteFileAtomically(out, std::span<const uint8_t>(bytes.data(), bytes.size())))
@@ -90,28 +114,27 @@ int Read(const Args& given) {
 
 int Write(const Args& given) {
     Args args = given;
-    std::string port, mode, wait, problem;
-    if (!TakeOption(args, "--port", port, problem) || !TakeOption(args, "--mode", mode, problem) ||
-        !TakeOption(args, "--wait", wait, problem))
-        return UsageError(kWriteVerb, problem);
+    LinkOptions link;
+    std::string mode, problem;
+    if (!link.Take(args, problem) || !TakeOption(args, "--mode", mode, problem)) return UsageError(kWriteVerb, problem);
     const bool yes = TakeSwitch(args, "--yes");
     const int accessMode = AccessModeOf(mode);
     if (accessMode < 0) return UsageError(kWriteVerb, "--mode is user, dealer or factory");
-    if (args.size() != 1 || port.empty()) return UsageError(kWriteVerb, "expected --port P and FILE.Q72");
+    if (args.size() != 1 || link.port.empty()) return UsageError(kWriteVerb, "expected --port P and FILE.Q72");
 
     TQVmem doc;
     TMap72 image;
     const FileResult opened = OpenDataFile(args[0], doc, image);
     if (!opened) return Fail(opened.message);
     if (!PassNarrowbandCaution(doc, yes)) return kFailed;
-    return RunClone(port, wait, kCloneWrite, doc, image, accessMode, yes);
+    return RunClone(link, kCloneWrite, doc, image, accessMode, yes);
 }
 
 }  // namespace
 
 const Verb kPortsVerb{"ports", "", "list the serial ports, as the configuration dialog does", Ports};
-const Verb kReadVerb{"read", "--port P -o OUT.Q72 [--wait MS]", "read the repeater into a data file", Read};
-const Verb kWriteVerb{"write", "--port P FILE.Q72 [--mode user|dealer|factory] [--yes] [--wait MS]",
+const Verb kReadVerb{"read", "--port P -o OUT.Q72 [--wait MS] [--timeout SECONDS]", "read the repeater into a data file", Read};
+const Verb kWriteVerb{"write", "--port P FILE.Q72 [--mode user|dealer|factory] [--yes] [--wait MS] [--timeout SECONDS]",
                       "write a data file to the repeater", Write};
 
 }  // namespace cli

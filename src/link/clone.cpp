@@ -67,8 +67,13 @@ int TClone::Connect(uint8_t command) {
     if (Send(&command, 1) != kLinkOk) return kLinkError;
     uint8_t last = 0;
     int result = kLinkOk;
-    // No limit but Cancel: the user switches the radio off and on meanwhile.
+    // The user switches the radio off and on meanwhile: no limit but Cancel,
+    // unless a time for the first answer was set. Bytes that are neither answer
+    // do not extend it.
+    const auto started = std::chrono::steady_clock::now();
     while (!Cancel) {
+        if (FirstAnswerTimeout.count() > 0 && std::chrono::steady_clock::now() - started > FirstAnswerTimeout)
+            return kLinkTimeout;
         result = Recv(&last, 1);
         if (result == kLinkError) return kLinkError;
         if (result == kLinkOk && (last == ACK || last == RADIO_PROMPT)) break;

@@ -54,6 +54,9 @@ public:
     int Mode = kCloneRead;
     std::atomic<bool> Cancel{false};
     int RecvTimeout = 800;
+    // How long Connect waits for the repeater's first answer; zero waits until
+    // Cancel, as the window does.
+    std::chrono::milliseconds FirstAnswerTimeout{0};
     std::atomic<bool> PortOpen{false};
     std::atomic<bool> Finished{false};
     std::atomic<int> Result{kLinkOk};

@@ -60,6 +60,7 @@ protected:
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
         char c;
+        port_.clear();
         while (::read(out[0], &c, 1) == 1 && c != '\n') port_ += c;
         ::close(out[0]);
         ASSERT_FALSE(port_.empty());

@@ -124,4 +124,57 @@ TEST_F(CliRadio, TheNarrowbandCautionWritesOnlyWithYesAndNarrowed) {
     EXPECT_TRUE(written.Channels.Items(4).RxFrequency == mine.doc.Channels.Items(4).RxFrequency);
 }
 
+TEST_F(CliRadio, ATimeoutEndsAWaitForARepeaterThatNeverAnswers) {
+    // Silent, or chattering bytes that are neither ACK nor the prompt.
+    for (const char* fault : {"--silent", "--chatter"}) {
+        StartSim(MakeRadio().image, {fault});
+        const fs::path out = dir_ / "read.Q72";
+        EXPECT_EQ(Cli("read --port " + port_ + " -o " + out.string() + " --timeout 1"), 1) << fault;
+        EXPECT_TRUE(Says("Waiting for the repeater\u2026 (Ctrl-C to stop)")) << output;
+        EXPECT_TRUE(Says("qv72-cli: Timeout\n")) << fault << ": " << output;
+        EXPECT_FALSE(fs::exists(out));
+        StopSim();
+    }
+    EXPECT_EQ(Cli("read --port ttyNONE -o x.Q72 --timeout 0"), 1);
+    EXPECT_TRUE(Says("--timeout needs a whole number of seconds")) << output;
+}
+
+TEST_F(CliRadio, CtrlCOrSigtermEndsAWaitCleanly) {
+    StartSim(MakeRadio().image, {"--silent"});
+    const fs::path out = dir_ / "read.Q72";
+    for (const auto& [signal, name] : {std::pair{SIGINT, "SIGINT"}, std::pair{SIGTERM, "SIGTERM"}}) {
+        const std::string err = (dir_ / "err.txt").string();
+        std::vector<std::string> args = {kBin + "/qv72-cli", "read", "--port", port_, "-o", out.string()};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t cli = 0;
+        ASSERT_EQ(::posix_spawn(&cli, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::usleep(1500 * 1000);  // well into the wait for the first answer
+        ::kill(cli, signal);
+        int status = 0;
+        for (int i = 0; i < 100 && ::waitpid(cli, &status, WNOHANG) == 0; ++i) ::usleep(100 * 1000);
+        if (::waitpid(cli, &status, WNOHANG) == 0) {
+            ::kill(cli, SIGKILL);
+            ::waitpid(cli, &status, 0);
+            FAIL() << name << " did not end the wait";
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << name << " killed the program";
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::ifstream in(err);
+        const std::string said{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(said.find(std::string("qv72-cli: Stopped by ") + name + ": nothing was written"), std::string::npos)
+            << said;
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_TRUE(Backups("read-").empty());
+    }
+    // The port was closed and its lock released: the next read gets as far as waiting.
+    EXPECT_EQ(Cli("read --port " + port_ + " -o " + out.string() + " --timeout 1"), 1);
+    EXPECT_TRUE(Says("qv72-cli: Timeout\n")) << output;
+}
+
 }  // namespace
