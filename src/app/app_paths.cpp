@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "files/install_layout.h"
+
 namespace {
 
 QString WithSlash(QString folder) {
@@ -17,9 +19,10 @@ QString WithSlash(QString folder) {
 
 AppFolders FoldersFor(const QString& installFolder, const QString& userFolder, bool installWritable) {
     const QString install = WithSlash(installFolder);
-    if (installWritable) return {install, install};
+    const QString shipped = QString::fromStdString(ShippedFilesFolder(install.toStdString()));
+    if (installWritable && shipped == install) return {install, install, shipped};
     QDir().mkpath(userFolder);
-    return {install, WithSlash(userFolder)};
+    return {install, WithSlash(userFolder), shipped};
 }
 
 AppFolders LocateAppFolders() {
@@ -29,8 +32,8 @@ AppFolders LocateAppFolders() {
 }
 
 void SeedDefaultDocument(const AppFolders& folders) {
-    if (folders.dataFolder == folders.installFolder) return;
-    const QString installed = folders.installFolder + QStringLiteral("default.Q72");
+    if (folders.dataFolder == folders.ShippedFolder()) return;
+    const QString installed = folders.ShippedFolder() + QStringLiteral("default.Q72");
     if (!QFileInfo::exists(folders.DefaultDocument()) && QFileInfo::exists(installed)) {
         QFile::copy(installed, folders.DefaultDocument());
         // The copy must be the user's to change, whatever the install's permissions.

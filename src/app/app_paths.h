@@ -1,17 +1,21 @@
 #pragma once
 #include <QString>
 
-// Where the program finds its files. The install folder holds the program and
-// the band templates; the data folder holds "QV72_Win.ini" and "default.Q72".
-// They are the same folder unless that folder cannot be written (a system-wide
-// installation); then the data folder is the user's ~/.config/QV72/.
+// Where the program finds its files. The install folder holds the program; the
+// shipped folder the band templates and the installed start-up document (the
+// install folder itself in a build, <prefix>/share/qv72 once installed); the data
+// folder holds "QV72_Win.ini" and "default.Q72". In a build all three are one
+// folder unless it cannot be written; an installed program, or one whose folder
+// cannot be written, keeps its data in the user's ~/.config/QV72/.
 struct AppFolders {
     QString installFolder;  // with a trailing "/"
     QString dataFolder;     // with a trailing "/"
+    QString shippedFolder;  // with a trailing "/"; empty: the install folder
 
     QString SettingsFile() const { return dataFolder + QStringLiteral("QV72_Win.ini"); }
     QString DefaultDocument() const { return dataFolder + QStringLiteral("default.Q72"); }
-    QString TemplatesFolder() const { return installFolder + QStringLiteral("NewFile/"); }
+    QString ShippedFolder() const { return shippedFolder.isEmpty() ? installFolder : shippedFolder; }
+    QString TemplatesFolder() const { return ShippedFolder() + QStringLiteral("NewFile/"); }
 };
 
 // The folders of the running program.

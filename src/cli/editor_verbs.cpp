@@ -14,6 +14,7 @@
 #include "editors/editor_session.h"
 #include "files/app_session.h"
 #include "files/data_file.h"
+#include "files/install_layout.h"
 
 namespace cli {
 namespace {
@@ -138,12 +139,10 @@ public:
     std::vector<std::string> errors;
 };
 
-// Templates and the start-up document sit beside the program.
+// The band templates and the start-up document the programs ship with.
 SessionPaths PathsBesideProgram() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::filesystem::path folder = ec ? std::filesystem::current_path() : self.parent_path();
-    return {(folder / "NewFile").string(), (folder / "default.Q72").string()};
+    const std::string folder = ShippedFilesFolder(RunningProgramFolder());
+    return {folder + "NewFile", folder + "default.Q72"};
 }
 
 struct Assignment {

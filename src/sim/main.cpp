@@ -12,6 +12,7 @@
 
 #include "alignment/align_protocol.h"
 #include "files/data_file.h"
+#include "files/install_layout.h"
 #include "model/decimal.h"
 #include "sim/pty.h"
 #include "sim/repeater_sim.h"
@@ -37,11 +38,7 @@ bool ReadImage(const std::string& path, TMap& image) {
     return true;
 }
 
-std::string DefaultImagePath() {
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ((ec ? std::filesystem::path(".") : self.parent_path()) / "default.Q72").string();
-}
+std::string DefaultImagePath() { return ShippedFilesFolder(RunningProgramFolder()) + "default.Q72"; }
 
 // A stable name for the line while the simulator runs, such as ~/qv72-radio for
 // /dev/pts/3, so the program's port setting survives restarts. Only a link is

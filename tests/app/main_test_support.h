@@ -35,7 +35,7 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
 class ProgramFolder {
 public:
     ProgramFolder() { QDir(dir_.path()).mkpath(QStringLiteral("NewFile")); }
-    AppFolders Folders() const { return {Path(), Path()}; }
+    AppFolders Folders() const { return {Path(), Path(), Path()}; }
     QString Path() const { return dir_.path() + QLatin1Char('/'); }
     QString File(const QString& name) const { return Path() + name; }
 

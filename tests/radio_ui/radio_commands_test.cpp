@@ -155,7 +155,7 @@ private slots:
         QTemporaryDir program;
         QDir(program.path()).mkpath("NewFile");
         TMainOptions options;
-        options.folders = {program.path() + "/", program.path() + "/"};
+        options.folders = {program.path() + "/", program.path() + "/", program.path() + "/"};
         options.today = QDate(2026, 6, 1);
         options.prompts = &prompts_;
         TfrmMain window(std::move(options));
