@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QV72"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.qv72.QV72"));
 
     TMainOptions options;
     options.parameters = QApplication::arguments().mid(1);
