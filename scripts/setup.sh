@@ -9,6 +9,8 @@ build=${QV72_BUILD_DIR:-$root/build}
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           qt6-base-dev qt6-serialport-dev libgl-dev fonts-dejavu-core fonts-liberation)
+# The packaging checks: desktop validators, the MIME database, manual pages, the .deb.
+packages+=(desktop-file-utils appstream shared-mime-info groff-base dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
