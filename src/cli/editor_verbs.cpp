@@ -74,8 +74,9 @@ std::string Accepts(const EditorSession& s, std::size_t i) {
     case FieldKind::Combo:
     case FieldKind::Radio: return Joined(s.Items(i)) + (f.itemsFor ? "  (as the document allows)" : "");
     case FieldKind::Check: return "1 | 0";
-    case FieldKind::Date: return "YYYY-MM-DD";
-    default: return "text";
+    case FieldKind::Date:
+        return "YYYY-MM-DD" + (f.minDate.empty() ? "" : ", " + f.minDate + " to " + f.maxDate);
+    default: return f.maxLength > 0 ? "text, at most " + std::to_string(f.maxLength) + " characters" : "text";
     }
 }
 
