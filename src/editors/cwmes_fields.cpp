@@ -31,11 +31,7 @@ constexpr int kSpeedDigits = 2;
 
 const EditorDef& CwMesEditor() {
     static const EditorDef def = [] {
-        EditorDef d;
-        d.key = "cwmes";
-        d.dialogClass = "TfrmCWMes";
-        d.caption = "CW Message Parameters";
-        d.helpContext = help::kCwMessage;
+        EditorDef d = Editor("cwmes", "TfrmCWMes", "CW Message Parameters", help::kCwMessage);
         for (std::size_t n = 0; n < cw::kMessageCount; ++n) {
             const std::string number = std::to_string(n + 1);
             d.fields.push_back(Message("edtMes" + number, "Message &" + number, "Edit CW Message " + number,

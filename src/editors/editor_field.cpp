@@ -69,4 +69,13 @@ void Place(std::vector<EditorField>& fields, std::size_t first, std::size_t coun
     }
 }
 
+EditorDef Editor(std::string key, std::string dialogClass, std::string caption, int helpContext) {
+    EditorDef d;
+    d.key = std::move(key);
+    d.dialogClass = std::move(dialogClass);
+    d.caption = std::move(caption);
+    d.helpContext = helpContext;
+    return d;
+}
+
 }  // namespace editors

@@ -9,7 +9,7 @@
 //     return it from `const EditorDef& XyzEditor()`, declared in editor_registry.h:
 //         const EditorDef& XyzEditor() {
 //             static const EditorDef def = [] {
-//                 EditorDef d{"xyz", "TfrmXyz", "Xyz", help::kXyz};
+//                 EditorDef d = Editor("xyz", "TfrmXyz", "Xyz", help::kXyz);
 //                 d.fields = {
 //                     Combo("cmbFoo", "&Foo", "Select Foo (A/B)", {"A", "B"}, Member(&TQVmem::Foo)),
 //                     Value("edtBar", "&Bar", "Edit Bar (0-10s step 1s)", WholeValue(0, 10, "sec"),
@@ -157,5 +157,8 @@ struct EditorDef {
     std::function<Refresh(TDocumentSession& session, const TQVmem& before, bool modifiedBefore)> followUp;
     bool followUpOnCancel = false;  // the follow-up runs after Cancel as well
 };
+
+// An editor with its key, dialog class, caption and help topic; the rest is set on the result.
+EditorDef Editor(std::string key, std::string dialogClass, std::string caption, int helpContext);
 
 }  // namespace editors

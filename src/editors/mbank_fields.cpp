@@ -56,11 +56,7 @@ std::vector<EditorField> Page(int page) {
 
 const EditorDef& MBankEditor() {
     static const EditorDef def = [] {
-        EditorDef d;
-        d.key = "mbank";
-        d.dialogClass = "TfrmMBank";
-        d.caption = "Message Bank";
-        d.helpContext = help::kMessageBank;
+        EditorDef d = Editor("mbank", "TfrmMBank", "Message Bank", help::kMessageBank);
         for (int page = 1; page <= mbank::kPageCount; ++page) {
             d.pages.push_back("No. " + std::to_string(page));
             const auto fields = Page(page);

@@ -58,11 +58,7 @@ EditorField LongPress(std::size_t key) {
 
 const EditorDef& PfKeyEditor() {
     static const EditorDef def = [] {
-        EditorDef d;
-        d.key = "pfkey";
-        d.dialogClass = "TfrmPFKey";
-        d.caption = "Programmable Function Key Parameters";
-        d.helpContext = help::kFunctionKey;
+        EditorDef d = Editor("pfkey", "TfrmPFKey", "Programmable Function Key Parameters", help::kFunctionKey);
         for (std::size_t key = 0; key < pfkey::kKeyCount; ++key) {
             d.fields.push_back(ShortPress(key));
             d.fields.push_back(LongPress(key));

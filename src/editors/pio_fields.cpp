@@ -64,11 +64,7 @@ std::optional<CheckFailure> CheckBinaryLines(const EditorSession& s) {
 
 const EditorDef& PioEditor() {
     static const EditorDef def = [] {
-        EditorDef d;
-        d.key = "pio";
-        d.dialogClass = "TfrmPIO";
-        d.caption = "Programmable I/O Parameters";
-        d.helpContext = help::kProgrammableIo;
+        EditorDef d = Editor("pio", "TfrmPIO", "Programmable I/O Parameters", help::kProgrammableIo);
         for (std::size_t line = 0; line < pio::kLineCount; ++line) {
             d.fields.push_back(Function(line));
             d.fields.push_back(ActiveHigh(line));

@@ -40,11 +40,7 @@ EditorField LookBack(std::string control, std::string label, std::string hint, i
 
 const EditorDef& ScanEditor() {
     static const EditorDef def = [] {
-        EditorDef d;
-        d.key = "scan";
-        d.dialogClass = "TfrmScan";
-        d.caption = "Scanning Parameters";
-        d.helpContext = help::kScanning;
+        EditorDef d = Editor("scan", "TfrmScan", "Scanning Parameters", help::kScanning);
         // The repeater counts channels from 0; the field shows them from 1.
         EditorField channel = Value("edtPChan", "Priority &Channel", "Edit Priority Channel",
                                     WholeValue(scan::kFirstChannel, scan::kLastChannel, "CH"), {});
