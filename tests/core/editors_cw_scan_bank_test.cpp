@@ -5,6 +5,7 @@
 #include "editors/cw_rules.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
+#include "editor_session_support.h"
 #include "editors/mbank_rules.h"
 #include "editors/scan_rules.h"
 #include "model/records.h"
@@ -92,16 +93,6 @@ namespace {
 using editors::EditorSession;
 using editors::EntryResult;
 
-std::size_t At(const EditorSession& s, const char* control) {
-    const int i = s.IndexOf(control);
-    EXPECT_GE(i, 0) << control;
-    return static_cast<std::size_t>(i);
-}
-
-std::string Shown(const EditorSession& s, const char* control) { return s.DisplayText(At(s, control)); }
-EntryResult Enter(EditorSession& s, const char* control, const std::string& text) {
-    return s.Enter(At(s, control), text);
-}
 
 struct TypedCase { const char* control; std::string typed; std::string shown; };
 

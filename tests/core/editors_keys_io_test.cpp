@@ -4,6 +4,7 @@
 
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
+#include "editor_session_support.h"
 #include "editors/pfkey_rules.h"
 #include "editors/pio_rules.h"
 #include "model/code_tables.h"
@@ -103,16 +104,6 @@ namespace {
 using editors::EditorSession;
 using editors::EntryResult;
 
-std::size_t At(const EditorSession& s, const char* control) {
-    const int i = s.IndexOf(control);
-    EXPECT_GE(i, 0) << control;
-    return static_cast<std::size_t>(i);
-}
-
-std::string Shown(const EditorSession& s, const char* control) { return s.DisplayText(At(s, control)); }
-EntryResult Enter(EditorSession& s, const char* control, const std::string& text) {
-    return s.Enter(At(s, control), text);
-}
 
 TEST(FunctionKeyEditor, MomentaryShortPressGreysTheLongPressAndStoresItsCode) {
     TQVmem doc;

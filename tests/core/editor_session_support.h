@@ -1,0 +1,19 @@
+#pragma once
+// Drives an editor session by control name, as a user types into the dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editors/editor_session.h"
+
+inline std::size_t At(const editors::EditorSession& s, const char* control) {
+    const int i = s.IndexOf(control);
+    EXPECT_GE(i, 0) << control;
+    return static_cast<std::size_t>(i);
+}
+
+inline std::string Shown(const editors::EditorSession& s, const char* control) { return s.DisplayText(At(s, control)); }
+
+inline editors::EntryResult Enter(editors::EditorSession& s, const char* control, const std::string& text) {
+    return s.Enter(At(s, control), text);
+}
