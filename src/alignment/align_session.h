@@ -70,6 +70,7 @@ public:
 
     // Entering a value field: its value, then its test conditions.
     void EnterField(const AlignField& field);
+    void SendFieldValue(const AlignField& field);
     void SetTestConditions(const AlignField& field);
     // Enter or a double click: the committed value is kept and sent.
     CommitResult CommitField(const AlignField& field, const std::string& text, const std::string& savedText);
@@ -111,7 +112,6 @@ private:
     bool Send(const align_protocol::Frame& frame);
     void SendTx(uint32_t hertz);
     void SendRx(uint32_t hertz);
-    void SendFieldValue(const AlignField& field);
     void StoreFrequency(const AlignField& field, uint32_t hertz);
     uint32_t ReadImageHertz(int imageAddress) const;
     uint32_t PointHertz(int point) const;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "alignment/alignment_command.h"
 #include "app/app_paths.h"
 #include "app/main_window.h"
 #include "app/radio_commands.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     instance.Listen([&window](const QString& path) { window.OpenHandedFile(path); });
     InstallEditorCommands(window);
     InstallPrintCommands(window);
+    InstallAlignmentCommand(window);
     window.ShowAsStored();
     return QApplication::exec();
 }
