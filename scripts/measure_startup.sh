@@ -1,40 +1,96 @@
 #!/bin/sh
-# Measures qv72 from process start to exit (shown once, then closed through the
-# normal path with QV72_EXIT_AFTER_SHOW=1) without a display, and its peak memory.
+# Measures qv72 beside an empty Qt main window of the same size: process start to
+# exit, each shown once and then closed through the normal path
+# (QV72_EXIT_AFTER_SHOW=1), medians of interleaved runs, and the median peak memory
+# of each. Runs offscreen, and under Xvfb as well when it is installed.
 # Usage: scripts/measure_startup.sh [path/to/qv72]   (default: build/bin/qv72)
-# Targets: under 0.25 s and under 80 MB.
+#        RUNS=n sets the number of timed runs of each program (default 15).
+# Targets: under 0.25 s and 80 MB; within 1.2x the empty window's time and 1.3x its memory.
 set -eu
 
 program=${1:-build/bin/qv72}
+runs=${RUNS:-15}
 [ -x "$program" ] || { echo "no program at $program (build the qv72 target first)" >&2; exit 1; }
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 # A private program folder, so the measurement neither reads nor writes the
 # build's settings and start-up document, and a private runtime folder for the lock.
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
 bin=$(dirname "$program")
 cp "$program" "$work/qv72"
 [ -d "$bin/NewFile" ] && cp -r "$bin/NewFile" "$work/"
 [ -f "$bin/default.Q72" ] && cp "$bin/default.Q72" "$work/"
 mkdir -m 700 "$work/runtime"
 
-export QT_QPA_PLATFORM=offscreen QV72_EXIT_AFTER_SHOW=1 XDG_RUNTIME_DIR="$work/runtime"
-"$work/qv72" || { echo "qv72 did not exit cleanly" >&2; exit 1; }
+echo "== building the empty window"
+compiler=${CXX:-c++}
+command -v ccache >/dev/null 2>&1 && compiler="ccache $compiler"
+# shellcheck disable=SC2046 # pkg-config gives several words on purpose
+$compiler -std=c++17 -O2 -fPIC -o "$work/empty_window" "$source_dir/bench/startup/empty_window.cpp" \
+    $(pkg-config --cflags --libs Qt6Widgets)
 
-echo "== start-up to exit"
-if command -v hyperfine >/dev/null 2>&1; then
-    hyperfine --warmup 3 --runs 30 --export-json "$work/times.json" "$work/qv72"
-    mean=$(sed -n 's/.*"mean": *\([0-9.e-]*\).*/\1/p' "$work/times.json" | head -n 1)
+export QV72_EXIT_AFTER_SHOW=1 XDG_RUNTIME_DIR="$work/runtime"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Seconds from start to exit of one run of $1.
+time_one() {
+    start=$(date +%s%N)
+    "$1" >/dev/null 2>&1 || { echo "$1 did not exit cleanly" >&2; exit 1; }
+    echo "$(( $(date +%s%N) - start ))" | awk '{ printf "%.4f\n", $1 / 1e9 }'
+}
+
+peak_kb() { /usr/bin/time -f '%M' "$1" 2>&1 >/dev/null | tail -n 1; }
+
+# One platform: warm-up, interleaved timed runs (the order alternates), then memory.
+measure() {
+    label=$1
+    : >"$work/qv72.t"; : >"$work/empty.t"; : >"$work/qv72.m"; : >"$work/empty.m"
+    for _ in 1 2 3; do time_one "$work/qv72" >/dev/null; time_one "$work/empty_window" >/dev/null; done
+    i=0
+    while [ "$i" -lt "$runs" ]; do
+        if [ $((i % 2)) -eq 0 ]; then
+            time_one "$work/qv72" >>"$work/qv72.t"; time_one "$work/empty_window" >>"$work/empty.t"
+        else
+            time_one "$work/empty_window" >>"$work/empty.t"; time_one "$work/qv72" >>"$work/qv72.t"
+        fi
+        i=$((i + 1))
+    done
+    for _ in 1 2 3 4 5; do peak_kb "$work/qv72" >>"$work/qv72.m"; peak_kb "$work/empty_window" >>"$work/empty.m"; done
+    awk -v label="$label" -v runs="$runs" \
+        -v qt="$(median <"$work/qv72.t")" -v et="$(median <"$work/empty.t")" \
+        -v qm="$(median <"$work/qv72.m")" -v em="$(median <"$work/empty.m")" 'BEGIN {
+        printf "== %s: start to exit, medians of %d interleaved runs\n", label, runs;
+        printf "%-14s %8s %10s\n", "", "time", "peak mem";
+        printf "%-14s %6.3f s %7.1f MB\n", "qv72", qt, qm / 1024;
+        printf "%-14s %6.3f s %7.1f MB\n", "empty window", et, em / 1024;
+        printf "%-14s %8.2f %10.2f   (targets 1.2 and 1.3: %s, %s)\n", "ratio", qt / et, qm / em,
+            (qt / et <= 1.2 ? "ok" : "OVER"), (qm / em <= 1.3 ? "ok" : "OVER");
+        printf "qv72 absolute (targets 0.25 s and 80 MB): %s, %s\n",
+            (qt < 0.25 ? "ok" : "OVER"), (qm / 1024 < 80 ? "ok" : "OVER");
+    }'
+}
+
+QT_QPA_PLATFORM=offscreen "$work/qv72" || { echo "qv72 did not exit cleanly" >&2; exit 1; }
+QT_QPA_PLATFORM=offscreen measure offscreen
+
+if command -v Xvfb >/dev/null 2>&1; then
+    # One server for every run, so its own start is not measured.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb_pid=$!
+    tries=0
+    while [ ! -s "$work/display" ] && [ "$tries" -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+    if [ -s "$work/display" ]; then
+        DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb measure Xvfb
+    else
+        echo "Xvfb did not start; measured offscreen only" >&2
+    fi
 else
-    start=$(date +%s.%N)
-    for _ in 1 2 3 4 5 6 7 8 9 10; do "$work/qv72"; done
-    mean=$(echo "($(date +%s.%N) - $start) / 10" | bc -l)
+    echo "no Xvfb; measured offscreen only"
 fi
-
-echo "== peak memory"
-peak_kb=$(/usr/bin/time -f '%M' "$work/qv72" 2>&1 >/dev/null | tail -n 1)
-
-awk -v t="$mean" -v m="$peak_kb" 'BEGIN {
-    printf "mean time %.3f s (target < 0.25 s): %s\n", t, (t < 0.25 ? "ok" : "OVER");
-    printf "peak memory %.1f MB (target < 80 MB): %s\n", m / 1024, (m / 1024 < 80 ? "ok" : "OVER");
-}'

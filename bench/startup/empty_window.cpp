@@ -1,0 +1,26 @@
+// The toolkit's own floor for start-up: an empty main window of qv72's size,
+// shown once and closed the same way qv72 is when QV72_EXIT_AFTER_SHOW=1.
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+class EmptyWindow : public QMainWindow {
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMainWindow::showEvent(e);
+        if (qEnvironmentVariable("QV72_EXIT_AFTER_SHOW") == QStringLiteral("1"))
+            QTimer::singleShot(0, this, &QWidget::close);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    EmptyWindow window;
+    window.resize(835, 540);  // qv72's smallest window, which it starts at by default
+    window.show();
+    return QApplication::exec();
+}
