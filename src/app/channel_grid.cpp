@@ -14,6 +14,10 @@
 
 namespace {
 
+// Arial's metrics: the column widths were laid out for this face at 12 pixels.
+const QStringList kGridFonts = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+constexpr int kGridFontPixels = 12;
+
 QString FromCell(const std::string& text) { return QString::fromLatin1(text); }
 std::string ToCell(const QString& text) { return text.toLatin1().toStdString(); }
 
@@ -28,9 +32,11 @@ TChannelGrid::TChannelGrid(TQVmem& doc, TChannels& gridChannels, QWidget* parent
       delegate_(new TCellDelegate(this)),
       header_(new TChannelGridHeader(visibility_, this)) {
     setObjectName("grdCh");
-    QFont font("Arial");
-    font.setPixelSize(12);
+    QFont font;
+    font.setFamilies(kGridFonts);
+    font.setPixelSize(kGridFontPixels);
     setFont(font);
+    MeasureColumns();
 
     setHorizontalHeader(header_);
     setModel(model_);
@@ -96,12 +102,35 @@ void TChannelGrid::SetVisibility(const grid::ItemVisibility& visibility) {
     ApplyVisibility();
 }
 
+void TChannelGrid::MeasureColumns() {
+    const QFontMetrics metrics(font());
+    constexpr int kHeadingMargins = 2;  // the section's frame
+    for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
+        const grid::ColumnInfo& column = grid::Column(col);
+        int cells = 0;
+        for (const std::string& text : grid::ColumnTexts(col)) cells = std::max(cells, metrics.horizontalAdvance(FromCell(text)));
+        const int heading = std::max(metrics.horizontalAdvance(QString::fromLatin1(column.line1)),
+                                     metrics.horizontalAdvance(QString::fromLatin1(column.line2)));
+        textWidths_[static_cast<std::size_t>(col)] = std::max(cells + CellTextRoom(col), heading + kHeadingMargins);
+    }
+}
+
+int TChannelGrid::TextWidth(int col) const { return textWidths_.at(static_cast<std::size_t>(col)); }
+
+void TChannelGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() != QEvent::FontChange && event->type() != QEvent::StyleChange) return;
+    MeasureColumns();
+    if (model() == model_) ApplyVisibility();  // not while the constructor sets the font
+}
+
 void TChannelGrid::ApplyVisibility() {
     FinishEdit();
     for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
         const int width = visibility_.ColumnWidth(col);
         setColumnHidden(col - 1, width < 0);
-        if (width >= 0) setColumnWidth(col - 1, width);
+        // A face wider than Arial's widens the column rather than cut its texts.
+        if (width >= 0) setColumnWidth(col - 1, std::max(width, TextWidth(col)));
     }
     if (!visibility_.ColumnVisible(CurrentColumn())) {
         int col = grid::NextVisibleColumn(visibility_, CurrentColumn(), -1);

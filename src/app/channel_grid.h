@@ -39,6 +39,8 @@ public:
     bool HasEditFocus() const;
 
     QString CurrentDescription() const;  // F2 text of the current column
+    // The width the column's widest text and header need in the grid's font.
+    int TextWidth(int col) const;
 
     // The Yes/No question before a whole channel is pasted, and the pick list;
     // both default to the dialogs and can be replaced (tests, scripted use).
@@ -59,11 +61,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Perform(const grid::CellAction& action, int channelIndex, int col);
     void Changed(int channelIndex);
     void ApplyVisibility();
+    void MeasureColumns();
     bool Ask(const QString& question);
     std::optional<QString> Pick(grid::PickKind kind, const QString& current);
 
@@ -75,6 +79,7 @@ private:
     TChannelGridModel* model_;
     TCellDelegate* delegate_;
     TChannelGridHeader* header_;
+    std::array<int, grid::kColumnCount> textWidths_{};
     QuestionHandler ask_;
     PickHandler pick_;
 };

@@ -133,11 +133,27 @@ void TCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionView
     editor->setGeometry(option.rect.adjusted(0, 0, 1, 0));  // column width plus one pixel
 }
 
+int CellTextRoom(int col) { return 2 * kCellTextMargin + (grid::EndsItem(col) ? kItemLineWidth : 0); }
+
 void TCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QStyleOptionViewItem plain = option;
-    plain.state &= ~QStyle::State_Selected;  // cells stay on the window colour
-    painter->fillRect(option.rect, option.palette.base());
-    QStyledItemDelegate::paint(painter, plain, index);
-    if (grid::EndsItem(TChannelGridModel::GridColumn(index)))
-        painter->fillRect(QRect(option.rect.right() - 1, option.rect.top(), 2, option.rect.height()), Qt::black);
+    // Cells stay on the window colour, selected or not; the text keeps the narrow
+    // margins the column widths were laid out for.
+    const int col = TChannelGridModel::GridColumn(index);
+    const QRect& cell = option.rect;
+    painter->fillRect(cell, option.palette.base());
+    painter->save();
+    painter->setFont(option.font);
+    painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+    const QRect text = cell.adjusted(kCellTextMargin, 0, kCellTextMargin - CellTextRoom(col), 0);
+    painter->drawText(text, AlignmentOf(col), index.data(Qt::DisplayRole).toString());
+    painter->restore();
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor = option.palette.color(QPalette::Base);
+        const QWidget* view = option.widget;
+        (view ? view->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+    }
+    if (grid::EndsItem(col))
+        painter->fillRect(QRect(cell.right() - kItemLineWidth + 1, cell.top(), kItemLineWidth, cell.height()), Qt::black);
 }

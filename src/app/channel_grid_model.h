@@ -48,6 +48,12 @@ private:
     int col_;
 };
 
+// What a cell keeps free beside its text: a small margin each side and, in the
+// last column of an item, the item's closing line.
+inline constexpr int kCellTextMargin = 2;
+inline constexpr int kItemLineWidth = 2;
+int CellTextRoom(int col);
+
 // Draws the cells (window colour, grey for unused channels, item borders) and
 // makes the cell editor.
 class TCellDelegate : public QStyledItemDelegate {

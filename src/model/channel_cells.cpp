@@ -180,6 +180,42 @@ std::string ChannelNumberText(int number) {
     return buf;
 }
 
+std::vector<std::string> ColumnTexts(int col) {
+    std::vector<std::string> texts;
+    auto add = [&texts](std::span<const char* const> table, const std::string& prefix) {
+        for (const char* t : table) texts.push_back(prefix + t);
+    };
+    switch (col) {
+        case 1:
+            for (int n = 1; n <= kChannelRows; ++n) texts.push_back(ChannelNumberText(n));
+            return texts;
+        case 4:
+        case 5: return {"999.99999"};
+        case 6:
+        case 7:
+            texts.push_back(kToneOffText);
+            add(codes::StandardCtcss(), "C-");
+            add(codes::StandardDcs(), "D-");
+            return texts;
+        case 12:
+            add(codes::StepListDef(), "");
+            add(codes::StepListFineDef(), "");
+            return texts;
+        case 29: return {"P", "255"};
+        case 33: return {};
+        case 34: return {"50"};
+        case 35: return {kIntervalOffText, "00:30", "90:00"};
+        case 36: return {"3000"};
+        case 37: return {"10.0"};
+        case 38: return {"2000"};
+        case 43:
+            texts.push_back(kGroupOffText);
+            add(codes::StepListOneToTen(), "");
+            return texts;
+        default: return ValueTexts(col);
+    }
+}
+
 std::string CellText(const TChannel& ch, int number, int col, const TQVmem& doc) {
     switch (col) {
         case 1: return ChannelNumberText(number);

@@ -37,6 +37,10 @@ struct ChannelRow {
 std::vector<std::string> ValueTexts(int col);
 // The number cell of a channel, in use or not: right-aligned in two places (" 7", "12").
 std::string ChannelNumberText(int number);
+// The texts a column's cells can show, for laying the columns out: every entry of a
+// list, the standard tones and codes, the widest typed values. The CW ID is left out:
+// a long identification runs past its column by design.
+std::vector<std::string> ColumnTexts(int col);
 // The text of one cell for a channel (number is 1-32).
 std::string CellText(const TChannel& channel, int number, int col, const TQVmem& doc);
 // Rewrites every cell of the row and updates its stores from what is shown.

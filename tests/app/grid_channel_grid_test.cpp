@@ -8,6 +8,7 @@
 
 #include "app/channel_grid.h"
 #include "app/channel_grid_header.h"
+#include "app/channel_grid_model.h"
 #include "../core/grid_fixture.h"
 
 namespace {
@@ -49,6 +50,8 @@ private slots:
     void functionKeysReportDescriptionAndHelp();
     void groupCaptionsFollowVisibilityAndScrolling();
     void scrollingCommitsAndRefillDropsAnOpenEdit();
+    void textsFitTheColumnsInArialMetrics();
+    void aWiderFaceWidensTheColumns();
 };
 
 void GridChannelGridTest::isNamedAndShowsTheChannels() {
@@ -292,6 +295,44 @@ void GridChannelGridTest::scrollingCommitsAndRefillDropsAnOpenEdit() {
     QVERIFY(!f.grid.Editing());
     QCOMPARE(f.channels.Items(0).CwIdSpeed, 20);
     QCOMPARE(f.Text(1, 34), QString("20"));
+}
+
+void GridChannelGridTest::textsFitTheColumnsInArialMetrics() {
+    GridFixture f;
+    QCOMPARE(QFontInfo(f.grid.font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(f.grid.font()).pixelSize(), 12);
+    for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
+        const int laidOut = grid::Column(col).width;
+        QVERIFY2(f.grid.TextWidth(col) <= laidOut,
+                 qPrintable(QStringLiteral("column %1 needs %2 of %3").arg(col).arg(f.grid.TextWidth(col)).arg(laidOut)));
+        QCOMPARE(f.grid.columnWidth(col - 1), laidOut);
+    }
+    // Every cell now shown fits its column.
+    const QFontMetrics metrics(f.grid.font());
+    for (int channel = 1; channel <= grid::kChannelRows; ++channel)
+        for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col)
+            if (col != 33)
+                QVERIFY(metrics.horizontalAdvance(f.Text(channel, col)) + CellTextRoom(col) <= f.grid.columnWidth(col - 1));
+}
+
+void GridChannelGridTest::aWiderFaceWidensTheColumns() {
+    GridFixture f;
+    QFont wide(QStringLiteral("DejaVu Sans"));
+    wide.setPixelSize(15);
+    f.grid.setFont(wide);
+    const QFontMetrics metrics(wide);
+    int widened = 0;
+    for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
+        QVERIFY(f.grid.columnWidth(col - 1) >= f.grid.TextWidth(col));
+        QVERIFY(f.grid.columnWidth(col - 1) >= grid::Column(col).width);
+        if (f.grid.columnWidth(col - 1) > grid::Column(col).width) ++widened;
+    }
+    QVERIFY(widened > 0);
+    QVERIFY(f.grid.columnWidth(9) > metrics.horizontalAdvance(QStringLiteral("AUTO")));  // DDet
+    // Hidden columns stay hidden.
+    f.grid.SetItemVisible(7, false);
+    f.grid.setFont(f.grid.font());
+    QVERIFY(f.grid.isColumnHidden(9));
 }
 
 QTEST_MAIN(GridChannelGridTest)
