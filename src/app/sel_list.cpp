@@ -8,23 +8,29 @@
 #include "app/grid_dialog_buttons.h"
 #include "model/qvmem.h"
 
+namespace {
+
+constexpr int kListRowHeight = 16;
+constexpr int kListTextRoom = 8;  // the cell's margins and grid line
+
+}  // namespace
+
 TfrmSelList::TfrmSelList(grid::PickKind kind, const TQVmem& doc, const QString& current, QWidget* parent)
     : QDialog(parent), list_(grid::MakePickList(kind, doc)), grdList_(new QTableWidget(this)) {
     setObjectName("frmSelList");
     setWindowTitle(QString::fromStdString(list_.caption));
-    setFixedSize(list_.width, list_.height);
 
     grdList_->setObjectName("grdList");
     grdList_->setRowCount(list_.rows);
     grdList_->setColumnCount(list_.columns);
     grdList_->horizontalHeader()->hide();
     grdList_->verticalHeader()->hide();
-    grdList_->verticalHeader()->setDefaultSectionSize(16);
+    grdList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // every entry is in sight
+    grdList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdList_->setSelectionMode(QAbstractItemView::SingleSelection);
     grdList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdList_->setTabKeyNavigation(false);
     for (int c = 0; c < list_.columns; ++c) {
-        grdList_->setColumnWidth(c, list_.columnWidth);
         for (int r = 0; r < list_.rows; ++r) {
             auto* cell = new QTableWidgetItem(QString::fromStdString(list_.At(c, r)));
             cell->setTextAlignment(Qt::AlignCenter);
@@ -41,10 +47,27 @@ TfrmSelList::TfrmSelList(grid::PickKind kind, const TQVmem& doc, const QString& 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grdList_);
     layout->addWidget(buttons);
+    FitToEntries();
 
     grid::PickCell start = grid::FindPickCell(list_, current.toStdString());
     Select(start.Valid() ? start : grid::PickCell{0, 0});
     grdList_->setFocus();
+}
+
+void TfrmSelList::FitToEntries() {
+    // The laid-out size, unless this face needs more room for its texts.
+    const QFontMetrics metrics(grdList_->font());
+    const int rowHeight = std::max(kListRowHeight, metrics.height() + 2);
+    grdList_->verticalHeader()->setMinimumSectionSize(rowHeight);
+    grdList_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    int columnWidth = list_.columnWidth;
+    for (const std::string& text : list_.cells)
+        columnWidth = std::max(columnWidth, metrics.horizontalAdvance(QString::fromStdString(text)) + kListTextRoom);
+    for (int c = 0; c < list_.columns; ++c) grdList_->setColumnWidth(c, columnWidth);
+    const int frame = 2 * grdList_->frameWidth();
+    grdList_->setMinimumSize(list_.columns * columnWidth + frame, list_.rows * rowHeight + frame);
+    const QSize content = layout()->totalSizeHint();
+    setFixedSize(std::max(list_.width, content.width()), std::max(list_.height, content.height()));
 }
 
 QString TfrmSelList::Selected() const {

@@ -23,6 +23,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitToEntries();  // no entry hidden, no scroll bar
     void Select(grid::PickCell cell);
     void ChooseIfEntry(int row, int column);
 

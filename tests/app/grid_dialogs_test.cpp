@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -13,6 +14,7 @@ private slots:
     void pickListOpensOnTheCurrentEntry();
     void pickListJumpsAndSkipsEmptyCells();
     void dshtDefaultEntryReturnsDef();
+    void everyEntryIsInSightWithoutScrolling();
     void visibleDialogTicksAndReturnsTheItems();
 };
 
@@ -26,7 +28,7 @@ void GridDialogsTest::pickListOpensOnTheCurrentEntry() {
     const TQVmem doc = GridTestDocument();
     TfrmSelList dialog(grid::PickKind::Ctcss, doc, "100.0", nullptr);
     QCOMPARE(dialog.windowTitle(), QString("CTCSS Frequency"));
-    QCOMPARE(dialog.size(), QSize(325, 355));
+    QVERIFY(dialog.width() >= 325 && dialog.height() >= 355);
     QTableWidget* list = ListOf(dialog);
     QVERIFY(list);
     QCOMPARE(list->columnCount(), 3);
@@ -58,6 +60,26 @@ void GridDialogsTest::dshtDefaultEntryReturnsDef() {
     QCOMPARE(ListOf(dialog)->item(0, 0)->text(), QString("Def(1.2)"));
     QCOMPARE(dialog.Selected(), QString("Def"));
     QCOMPARE(ListOf(dialog)->item(1, 0)->text(), QString("0.4"));
+}
+
+void GridDialogsTest::everyEntryIsInSightWithoutScrolling() {
+    const TQVmem doc = GridTestDocument();
+    for (grid::PickKind kind : {grid::PickKind::Ctcss, grid::PickKind::Dcs, grid::PickKind::TwoTone, grid::PickKind::Dsht}) {
+        TfrmSelList dialog(kind, doc, QString(), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTableWidget* list = ListOf(dialog);
+        const QRect sight = list->viewport()->rect();
+        const QFontMetrics metrics(list->font());
+        for (int c = 0; c < list->columnCount(); ++c)
+            for (int r = 0; r < list->rowCount(); ++r) {
+                const QRect cell = list->visualRect(list->model()->index(r, c));
+                QVERIFY2(sight.contains(cell), qPrintable(dialog.windowTitle() + QStringLiteral(" %1,%2").arg(c).arg(r)));
+                QVERIFY(metrics.horizontalAdvance(list->item(r, c)->text()) < cell.width());
+            }
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+    }
 }
 
 void GridDialogsTest::visibleDialogTicksAndReturnsTheItems() {
