@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPrinterInfo>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -153,6 +154,11 @@ bool TfrmMain::HandleKey(QEvent* e) {
         // The grid answers with its column's topic; elsewhere the default topic.
         if (grid_->HasEditFocus()) return false;
         ShowHelpContext(help::kContents);
+        return true;
+    case Qt::Key_F10:
+        // The menus, as the hint panel promises.
+        if (key->modifiers() != Qt::NoModifier || menuBar()->actions().isEmpty()) return false;
+        menuBar()->setActiveAction(menuBar()->actions().front());
         return true;
     case Qt::Key_F9:
         if (key->modifiers() != Qt::ShiftModifier) return false;

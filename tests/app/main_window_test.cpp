@@ -42,6 +42,7 @@ private slots:
     void toolButtonHintMakesTheHelpSubject();
     void itemsMenuAndVisibleDialogAgreeWithTheGrid();
     void pasteThatChangesACellModifiesTheDocumentAtOnce();
+    void f10OpensTheMenus();
 };
 
 void MainWindowTest::startArguments_data() {
@@ -323,6 +324,20 @@ void MainWindowTest::pasteThatChangesACellModifiesTheDocumentAtOnce() {
     QApplication::clipboard()->setText(power == QStringLiteral("H") ? QStringLiteral("L") : QStringLiteral("H"));
     grid->PasteChannel();
     QVERIFY(w->Modified());
+}
+
+void MainWindowTest::f10OpensTheMenus() {
+    ProgramFolder folder;
+    ScriptedPrompts prompts;
+    auto w = Start(folder, {}, &prompts);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->Grid()->setFocus();
+    QTest::keyClick(w->Grid(), Qt::Key_F10);
+    QMenuBar* bar = w->menuBar();
+    QVERIFY(bar->activeAction());
+    QCOMPARE(bar->activeAction()->text(), QStringLiteral("&File"));
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
 }
 
 QTEST_MAIN(MainWindowTest)
