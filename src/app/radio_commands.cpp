@@ -50,7 +50,8 @@ bool ReadFromRadio(TDocumentSession& session, const RadioLink& link, QWidget* pa
     return true;
 }
 
-WriteOutcome WriteToRadio(TDocumentSession& session, const RadioLink& link, int narrowbandPhase, QWidget* parent) {
+WriteOutcome WriteToRadio(TDocumentSession& session, const RadioLink& link, int narrowbandPhase, QWidget* parent,
+                          const std::function<void()>& showNarrowed) {
     WriteOutcome outcome;
     const NarrowbandOutcome caution = NarrowbandCaution(session.Doc, narrowbandPhase, [parent](const char* text) {
         QMessageBox box(QMessageBox::Warning, kNarrowbandCautionTitle, QString(text).replace("\r\n", "\n"),
@@ -61,6 +62,7 @@ WriteOutcome WriteToRadio(TDocumentSession& session, const RadioLink& link, int 
         session.Modified = true;
         session.GridChannels = session.Doc.Channels;
         outcome.narrowed = true;
+        if (showNarrowed) showNarrowed();
     }
     if (!caution.write) return outcome;
 
@@ -92,8 +94,9 @@ void InstallRadioCommands(TfrmMain& window) {
         if (ReadFromRadio(window.Session(), LinkOf(window), &window)) window.FullRefresh();
     });
     window.SetCommandHandler(Cmd::WriteRadio, [&window] {
-        const WriteOutcome outcome = WriteToRadio(window.Session(), LinkOf(window), window.NarrowbandPhase(), &window);
-        // Narrowed channels show even when nothing was written.
-        if (outcome.narrowed || outcome.written) window.FullRefresh();
+        // Narrowed channels show before the transfer, and stay when nothing is written.
+        const WriteOutcome outcome = WriteToRadio(window.Session(), LinkOf(window), window.NarrowbandPhase(), &window,
+                                                  [&window] { window.FullRefresh(); });
+        if (outcome.written) window.FullRefresh();
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -25,8 +26,10 @@ struct WriteOutcome {
     bool written = false;   // the repeater took the document; the session holds the image sent
 };
 
-// Write to Radio: the FCC narrowband caution, then the write.
-WriteOutcome WriteToRadio(TDocumentSession& session, const RadioLink& link, int narrowbandPhase, QWidget* parent);
+// Write to Radio: the FCC narrowband caution, then the write. showNarrowed runs
+// once channels were narrowed, before anything is sent, so the grid can show them.
+WriteOutcome WriteToRadio(TDocumentSession& session, const RadioLink& link, int narrowbandPhase, QWidget* parent,
+                          const std::function<void()>& showNarrowed = {});
 
 // The port dialog: the port chosen, or empty when cancelled.
 std::string ConfigurePort(const std::string& port, QWidget* parent);

@@ -13,6 +13,8 @@
 #include "app/main_window.h"
 #include "app/radio_commands.h"
 #include "files/app_session.h"
+#include "app/channel_grid.h"
+#include "link/clone_dialog.h"
 #include "link/config_dialog.h"
 #include "message_box_catcher.h"
 #include "model/narrowband.h"
@@ -178,14 +180,32 @@ private slots:
         QCOMPARE(window.findChild<QLineEdit*>("edtComPort")->text(), QString::fromStdString(sim.Path()));
 
         qputenv("XDG_DATA_HOME", backups_->path().toUtf8());
-        MessageBoxCatcher boxes;
-        window.Action(Cmd::ReadRadio)->trigger();
-        QCOMPARE(boxes.Texts(), QStringList{"Upload is completed"});
+        {
+            MessageBoxCatcher boxes;
+            window.Action(Cmd::ReadRadio)->trigger();
+            QCOMPARE(boxes.Texts(), QStringList{"Upload is completed"});
+        }
         QVERIFY(window.Document() == radio.doc);
         QVERIFY(!window.Modified());
         QVERIFY(window.windowTitle().startsWith("<none> - "));
         QVERIFY(window.findChild<QLineEdit*>("edtSerialNo")->text().contains("R7200001"));
         QVERIFY(QDir(backups_->filePath("QV72/backups")).entryList(QDir::Files).first().startsWith("read-"));
+
+        // Write: the caution narrows channel 5, and the grid shows it before the transfer starts.
+        const QModelIndex bandwidth = window.Grid()->model()->index(4, 2);
+        QCOMPARE(bandwidth.data().toString(), QString("W"));
+        QString shownDuringTransfer;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &window, [&] {
+            if (shownDuringTransfer.isEmpty() && qobject_cast<TfrmClone*>(QApplication::activeModalWidget()))
+                shownDuringTransfer = bandwidth.data().toString();
+        });
+        watch.start(5);
+        MessageBoxCatcher yes(true);
+        window.Action(Cmd::WriteRadio)->trigger();
+        QCOMPARE(shownDuringTransfer, QString("N"));
+        QCOMPARE(yes.Texts().back(), QString("Download is completed"));
+        QVERIFY(window.Modified());
     }
 };
 
