@@ -3,8 +3,6 @@
 // stops at the first that fails, so nothing is sent after it.
 #include "cli/align_verb.h"
 
-#include <atomic>
-#include <csignal>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -12,6 +10,7 @@
 #include "alignment/align_link.h"
 #include "alignment/align_session.h"
 #include "cli/radio_support.h"
+#include "cli/stop_signals.h"
 #include "files/data_file.h"
 #include "files/radio_backups.h"
 #include "files/text_rules.h"
@@ -21,22 +20,6 @@ namespace cli {
 namespace {
 
 using namespace align_protocol;
-
-std::atomic<bool> gInterrupted{false};
-void OnInterrupt(int) { gInterrupted = true; }
-
-// Ctrl-C ends the wait for the repeater; the handler is the program's only while aligning.
-class InterruptGuard {
-public:
-    InterruptGuard() {
-        gInterrupted = false;
-        previous_ = std::signal(SIGINT, OnInterrupt);
-    }
-    ~InterruptGuard() { std::signal(SIGINT, previous_); }
-
-private:
-    void (*previous_)(int);
-};
 
 // A step's words checked and turned into what it does.
 struct Step {
@@ -161,14 +144,17 @@ std::optional<Step> ParseStep(const Args& args, size_t& i, std::string& problem)
 }
 
 // The finish: the repeater's data as read at entry is kept first, then the
-// alignment area is written in four blocks.
-bool Finish(TAlignmentSession& s, const TMap72& readAtEntry) {
+// alignment area is written in four blocks, which a signal does not cut short.
+bool Finish(TAlignmentSession& s, const TMap72& readAtEntry, StopSignals& stops) {
     if (const std::string problem = KeepRadioBackup(BackupKind::BeforeWrite, readAtEntry.Data()); !problem.empty()) {
         std::cerr << "qv72-cli: " << Lines(problem) << '\n';
         return false;
     }
     s.Gather();
-    if (!s.WriteAlignmentArea()) return false;
+    stops.Hold(true);
+    const bool written = s.WriteAlignmentArea();
+    stops.Hold(false);
+    if (!written) return false;
     std::cerr << "Download is completed\n";
     return true;
 }
@@ -191,26 +177,24 @@ int Align(const Args& given) {
     }
 
     const QtApplication qt;
-    const InterruptGuard interrupt;
     TerminalEvents events(false);
     TAlignLink link(port, settle, events);
-    link.Pump = [&link](bool) {
-        if (gInterrupted) link.Cancel = true;
-    };
+    // Ctrl-C and SIGTERM end the wait for the repeater as the link dialog's Cancel does.
+    StopSignals stops(link.Cancel);
     std::cerr << port << ": " << CloneDialogTextFor(kCloneRead).message << '\n';
     TQVmem doc;
     doc.SetDefaults();
     TMap72 image;
     const int entered = link.Enter(doc, image);
-    if (entered == kLinkCancelled) return Fail("Cancelled: the repeater was not held in alignment");
+    if (entered == kLinkCancelled) return Fail("Stopped by " + stops.Caught() + ": the repeater was not held in alignment");
     if (entered != kLinkOk) return kFailed;
 
     TAlignmentSession session(doc, image, &link);
     for (size_t n = 0; n < steps.size(); ++n) {
         const Step& step = steps[n];
-        const bool done = !gInterrupted && (step.run ? step.run(session) : Finish(session, image));
+        const bool done = !link.Cancel && (step.run ? step.run(session) : Finish(session, image, stops));
         if (!done) {
-            const std::string why = gInterrupted ? "cancelled" : "failed";
+            const std::string why = link.Cancel ? "stopped by " + stops.Caught() : "failed";
             return Fail("step " + std::to_string(n + 1) + " (" + step.text + ") " + why + "; nothing more was sent");
         }
     }

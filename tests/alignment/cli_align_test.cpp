@@ -128,7 +128,7 @@ TEST_F(CliAlign, CtrlCWhileWaitingEndsCleanly) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     std::ifstream in(errors);
     const std::string said((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(said.find("qv72-cli: Cancelled"), std::string::npos) << said;
+    EXPECT_NE(said.find("qv72-cli: Stopped by SIGINT: the repeater was not held in alignment"), std::string::npos) << said;
 }
 
 }  // namespace
