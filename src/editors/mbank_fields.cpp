@@ -11,15 +11,20 @@ namespace {
 
 std::string Cut(const std::string& text, std::size_t length) { return text.substr(0, length); }
 
+std::string ShownDate(const TMainte& entry) {
+    const mbank::Date date = mbank::DateOfEntry(entry);
+    return DateText(date.year, date.month, date.day);
+}
+
+// A stored day the calendar lacks shows as the nearest real one; it is kept
+// unless the user picks another date.
 Binding EntryDate(int entry) {
-    return {[entry](const TQVmem& d) {
-                const mbank::Date date = mbank::DateOfEntry(d.MessageBank.Items(entry));
-                return FieldValue{0, DateText(date.year, date.month, date.day)};
-            },
+    return {[entry](const TQVmem& d) { return FieldValue{0, ShownDate(d.MessageBank.Items(entry))}; },
             [entry](TQVmem& d, const FieldValue& v) {
+                TMainte& stored = d.MessageBank.Items(entry);
                 mbank::Date date;
-                if (ReadDate(v.text, date.year, date.month, date.day))
-                    mbank::SetEntryDate(d.MessageBank.Items(entry), date);
+                if (v.text != ShownDate(stored) && ReadDate(v.text, date.year, date.month, date.day))
+                    mbank::SetEntryDate(stored, date);
             }};
 }
 

@@ -207,6 +207,21 @@ TEST(MessageBankEditor, PagesEditTheListBackwards) {
     EXPECT_EQ(doc.MessageBank.Items(0).Comment1, "first note");
 }
 
+TEST(MessageBankEditor, StoredDayTheCalendarLacksIsKeptUntilAnotherIsPicked) {
+    TQVmem doc;
+    doc.MessageBank.Items(3).Month = 2;
+    doc.MessageBank.Items(3).Day = 30;
+    EditorSession s(editors::MBankEditor(), doc);
+    EXPECT_EQ(Shown(s, "dtpDate2"), "2003-02-28");
+    bool modified = false;
+    ASSERT_FALSE(s.Ok(modified));
+    EXPECT_FALSE(modified);
+    EXPECT_EQ(doc.MessageBank.Items(3).Day, 30);
+    ASSERT_EQ(Enter(s, "dtpDate2", "2003-02-27"), EntryResult::Taken);
+    ASSERT_FALSE(s.Ok(modified));
+    EXPECT_EQ(doc.MessageBank.Items(3).Day, 27);
+}
+
 TEST(MessageBankEditor, DatesOutsideThePickerAreRefused) {
     TQVmem doc;
     EditorSession s(editors::MBankEditor(), doc);
