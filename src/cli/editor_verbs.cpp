@@ -76,7 +76,10 @@ std::string Accepts(const EditorSession& s, std::size_t i) {
     case FieldKind::Check: return "1 | 0";
     case FieldKind::Date:
         return "YYYY-MM-DD" + (f.minDate.empty() ? "" : ", " + f.minDate + " to " + f.maxDate);
-    default: return f.maxLength > 0 ? "text, at most " + std::to_string(f.maxLength) + " characters" : "text";
+    default:
+        if (!f.form.empty()) return f.form;
+        if (!s.Items(i).empty()) return Joined(s.Items(i));
+        return f.maxLength > 0 ? "text, at most " + std::to_string(f.maxLength) + " characters" : "text";
     }
 }
 

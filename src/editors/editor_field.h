@@ -97,6 +97,7 @@ struct EditorField {
     std::optional<ValueRule> value;                         // value fields
     CharFilter textFilter = nullptr;                        // keys a text, memo or cell takes
     std::function<std::string(const std::string&)> normalise;  // text kept from what was typed
+    std::string form;  // what a text or cell takes, in words, when its items are too many to list
     Binding binding;
     // Whether the user may change the control now (null: always).
     std::function<bool(const EditorSession&)> enabled;

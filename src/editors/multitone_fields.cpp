@@ -17,6 +17,7 @@ EditorField ToneCell(int row, int column) {
     f.label = table + c.heading + " No. " + std::to_string(row);
     f.hint = c.hint;
     f.itemsFor = [column](const TQVmem& d) { return MultiToneCellTexts(d, column); };
+    if (c.IsTone()) f.form = "------- | C- and a CTCSS tone of the pick list | D- and a DCS code of the pick list";
     f.binding = {[=](const TQVmem& d) { return FieldValue{0, MultiToneCellText(d, row, column)}; },
                  [=](TQVmem& d, const FieldValue& v) { WriteMultiToneCell(d, row, column, v.text); }};
     f.helpContext = c.helpTopic;
