@@ -33,7 +33,8 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
     accessMode_ = start.mode;
 
     if (!ini_.Load(folders.SettingsFile().toStdString()))
-        std::fprintf(stderr, "qv72: cannot read %s; using the default settings\n", qPrintable(folders.SettingsFile()));
+        std::fprintf(stderr, "qv72: the settings file %s %s; using the default settings and leaving it as it is\n",
+                     qPrintable(folders.SettingsFile()), ini_.Problem().c_str());
     settings_ = ReadAppSettings(ini_, folders.dataFolder.toStdString());
 
     // A wrong or cancelled factory password quietly gives the normal mode.

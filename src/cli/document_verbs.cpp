@@ -51,7 +51,7 @@ int Encode(const Args& given) {
     if (!DocumentFromJson(json, doc, error)) return Fail(args[0] + ": " + error);
     image.Encode(doc);
     if (const std::string unheld = image.FirstUnheld(doc); !unheld.empty()) return Fail(args[0] + ": " + unheld);
-    if (!WriteFileAtomically(out, image.Data())) return Fail(FileWriteErrorMessage(out));
+    if (const FileResult saved = SaveFileBytes(out, image.Data()); !saved) return Fail(saved.message);
     return kOk;
 }
 

@@ -226,9 +226,8 @@ int Set(const Args& given) {
     if (session.Doc == loaded) {
         // Nothing changed: the very bytes that came in.
         const std::string bytes = Slurp(args[0]);
-        if (!WriteFileAtomically(out, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}))
-            return Fail(FileWriteErrorMessage(out));
-        return kOk;
+        const FileResult saved = SaveFileBytes(out, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+        return saved ? kOk : Fail(saved.message);
     }
     const FileResult saved = SaveDataFile(out, session.Doc, session.Image);
     return saved ? kOk : Fail(saved.message);

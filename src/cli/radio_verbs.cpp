@@ -107,8 +107,7 @@ int Read(const Args& given) {
     if (RunClone(link, kCloneRead, doc, image, 0, false) != kOk) return kFailed;
     // The radio's memory exactly as read.
     const auto& bytes = image.Data();
-    if (!WriteFileAtomically(out, std::span<const uint8_t>(bytes.data(), bytes.size())))
-        return Fail("cannot write " + out);
+    if (const FileResult saved = SaveFileBytes(out, bytes); !saved) return Fail(saved.message);
     return kOk;
 }
 

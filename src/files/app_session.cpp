@@ -12,42 +12,6 @@
 
 namespace fs = std::filesystem;
 
-bool IsReadOnlyFile(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    // A file without any write permission is read-only even for a user who could
-    // override it; otherwise ask the system (opening for update neither truncates
-    // nor touches the file).
-    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((fs::status(path, ec).permissions() & write) == fs::perms::none) return true;
-    std::fstream probe(path, std::ios::in | std::ios::out | std::ios::binary);
-    return !probe.is_open();
-}
-
-namespace {
-
-bool IsReadOnlyFolder(const fs::path& folder) {
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return false;  // a missing folder fails the write with its own message
-    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((fs::status(folder, ec).permissions() & write) == fs::perms::none) return true;
-#ifndef _WIN32
-    return ::access(folder.c_str(), W_OK | X_OK) != 0;
-#else
-    return false;
-#endif
-}
-
-}  // namespace
-
-std::string SaveTargetRefusal(const std::string& path) {
-    if (IsReadOnlyFile(path)) return "The File's attribute is Read_Only\r\nFile Name = " + path;
-    // A save writes a new file beside the target and renames it, so the folder must take new files.
-    const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
-    if (IsReadOnlyFolder(folder)) return "The Folder's attribute is Read_Only\r\nFolder Name = " + folder.string();
-    return {};
-}
-
 TDocumentSession::TDocumentSession(SessionPrompts& prompts, SessionPaths paths)
     : prompts_(prompts), paths_(std::move(paths)) {
     Doc.SetDefaults();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "files/recent_files.h"
+#include "files/safe_files.h"
 #include "image/map72.h"
 #include "model/qvmem.h"
 
@@ -78,8 +79,3 @@ private:
     SessionPaths paths_;
 };
 
-// True when path names an existing file this process may not write.
-bool IsReadOnlyFile(const std::string& path);
-// The message that refuses path as a place to save, or "" when it may be written:
-// a read-only file, or a folder in which no file can be made.
-std::string SaveTargetRefusal(const std::string& path);

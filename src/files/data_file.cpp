@@ -1,14 +1,7 @@
 #include "files/data_file.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <random>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -21,10 +14,6 @@ std::string WithFileName(const char* format, const std::string& path) {
 }
 
 }  // namespace
-
-std::string FileWriteErrorMessage(const std::string& path) {
-    return WithFileName("File write error  File Name = %s", path);
-}
 
 bool IsRadioDataExtension(const std::string& path) {
     const std::string ext = fs::path(path).extension().string();
@@ -45,15 +34,15 @@ std::string ShortFileName(const std::string& path) {
 }
 
 FileResult OpenDataFile(const std::string& path, TQVmem& doc, TMap72& image) {
-    std::error_code ec;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || fs::is_directory(path, ec)) return {false, WithFileName("File read error  File Name = %s", path)};
+    // Bytes after the image are not read; a pipe or device is no data file.
+    std::string bytes;
+    bool longer = false;
+    if (ReadRegularFile(path, kImageSize, bytes, longer) != ReadOutcome::Ok)
+        return {false, WithFileName("File read error  File Name = %s", path)};
+    if (bytes.size() < static_cast<std::size_t>(kImageSize)) return {false, kFileFormatMessage};
 
     TMap72 fileImage;
-    auto& bytes = fileImage.Data();
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return {false, WithFileName("File read error  File Name = %s", path)};
-    if (in.gcount() < static_cast<std::streamsize>(bytes.size())) return {false, kFileFormatMessage};
+    std::copy(bytes.begin(), bytes.end(), fileImage.Data().begin());
 
     TQVmem fileDoc;
     fileDoc.SetDefaults();
@@ -64,46 +53,9 @@ FileResult OpenDataFile(const std::string& path, TQVmem& doc, TMap72& image) {
 }
 
 FileResult SaveDataFile(const std::string& path, TQVmem& doc, TMap72& image) {
+    if (std::string refusal = SaveTargetRefusal(path); !refusal.empty()) return {false, std::move(refusal)};
     doc.FileName = ShortFileName(path);
     image.Encode(doc);
     if (!WriteFileAtomically(path, image.Data())) return {false, FileWriteErrorMessage(path)};
     return {};
-}
-
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::random_device random;
-    const fs::path temp = folder / ("." + target.filename().string() + "." + std::to_string(random()) + ".tmp");
-
-    bool ok = false;
-#ifndef _WIN32
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    ok = done == bytes.size() && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-#else
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        ok = static_cast<bool>(out);
-    }
-#endif
-    std::error_code ec;
-    if (ok) {
-        // Keep the permissions an existing file had.
-        const auto existing = fs::status(target, ec);
-        if (!ec && fs::exists(existing)) fs::permissions(temp, existing.permissions(), ec);
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) fs::remove(temp, ec);
-    return ok;
 }

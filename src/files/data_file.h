@@ -3,19 +3,12 @@
 #include <span>
 #include <string>
 
+#include "files/safe_files.h"
 #include "image/map72.h"
 #include "model/qvmem.h"
 
-// The outcome of a file operation: success, or the message the user is shown.
-struct FileResult {
-    bool ok = true;
-    std::string message;
-    explicit operator bool() const { return ok; }
-};
 
 inline constexpr const char* kFileFormatMessage = "The file cannot be opened.\r\nThe file format is not correct.";
-// "File write error  File Name = <path>"
-std::string FileWriteErrorMessage(const std::string& path);
 
 // ".RPT" or ".rpt" (not mixed case): the file came from the older radio-data tool.
 bool IsRadioDataExtension(const std::string& path);
@@ -28,10 +21,8 @@ std::string ShortFileName(const std::string& path);
 // change only when the file is accepted.
 FileResult OpenDataFile(const std::string& path, TQVmem& doc, TMap72& image);
 
-// Encodes the document into the image (keeping the bits the layout does not name)
-// and writes the image atomically: a failed write leaves the previous file whole.
+// Refuses a target the window may not save to (SaveTargetRefusal), leaving
+// everything as it was; otherwise encodes the document into the image (keeping
+// the bits the layout does not name) and writes the image atomically: a failed
+// write leaves the previous file whole.
 FileResult SaveDataFile(const std::string& path, TQVmem& doc, TMap72& image);
-
-// Writes bytes to a temporary file beside path, flushes it and renames it over path.
-// Returns false (and removes the temporary file) when any step fails.
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);

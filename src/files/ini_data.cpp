@@ -1,10 +1,8 @@
 #include "files/ini_data.h"
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
-#include "files/data_file.h"
+#include "files/safe_files.h"
 #include "files/text_rules.h"
 #include "model/decimal.h"
 
@@ -22,19 +20,27 @@ std::string TrimBlanks(const std::string& text) {
 }  // namespace
 
 bool TIniData::Load(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        existed_ = false;
-        lines_.clear();
-        pairs_.clear();
-        return true;
+    existed_ = false;
+    refused_ = false;
+    lines_.clear();
+    pairs_.clear();
+    std::string content;
+    bool longer = false;
+    switch (ReadRegularFile(path, kMaxFileBytes, content, longer)) {
+        case ReadOutcome::Missing: return true;
+        case ReadOutcome::Ok:
+            if (!longer) {
+                LoadText(content);
+                return true;
+            }
+            problem_ = "is larger than " + std::to_string(kMaxFileBytes / 1024) + " KB";
+            break;
+        case ReadOutcome::NotRegular: problem_ = "is not a regular file"; break;
+        case ReadOutcome::Failed: problem_ = "cannot be read"; break;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    LoadText(content.str());
-    return true;
+    // Not ours to overwrite: it stays as it is.
+    refused_ = true;
+    return false;
 }
 
 void TIniData::LoadText(const std::string& text) {
@@ -107,6 +113,7 @@ std::string TIniData::Text() const {
 }
 
 bool TIniData::Save(const std::string& path) const {
+    if (refused_) return false;
     const std::string text = Text();
     return WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,16 @@
 // are kept as they were, so a hand-edited file survives a save.
 class TIniData {
 public:
+    // Far above any settings file the program writes.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
     // Reads the file when it exists; a missing file leaves the data empty.
-    // Returns false only when an existing file cannot be read.
+    // Returns false, with the data empty, when an existing file cannot be read,
+    // is not a regular file or is larger than kMaxFileBytes; Save then leaves it
+    // untouched.
     bool Load(const std::string& path);
+    // Why Load refused the file ("is not a regular file", ...).
+    const std::string& Problem() const { return problem_; }
     // Parses text as if it were the file's content (the file then counts as existing).
     void LoadText(const std::string& text);
 
@@ -23,7 +31,7 @@ public:
 
     // The file's new content (see Save).
     std::string Text() const;
-    // Writes Text() atomically; false when the file cannot be written.
+    // Writes Text() atomically; false when the file cannot be written or was refused.
     bool Save(const std::string& path) const;
 
 private:
@@ -36,6 +44,8 @@ private:
     const Pair* Find(const std::string& key) const;
 
     bool existed_ = false;
+    bool refused_ = false;
+    std::string problem_;
     std::vector<std::string> lines_;
     std::vector<Pair> pairs_;
 };

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "files/app_settings.h"
 #include "files/ini_data.h"
@@ -78,6 +82,28 @@ TEST(IniData, SavesAtomicallyAndReadsBack) {
     ASSERT_TRUE(again.Load(path.string()));
     EXPECT_EQ(again.ReadInteger("FRMX", -1), 20);
     EXPECT_EQ(again.Text(), "; kept\nFRMX=20;left\n");
+}
+
+TEST(IniData, RefusesAPipeOrAnOversizedFileAndLeavesIt) {
+    const ScratchFolder scratch("settings");
+    const auto pipe = scratch / "pipe.ini";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto big = scratch / "big.ini";
+    const std::string bigText = "FRMX=1\n" + std::string(TIniData::kMaxFileBytes, ';');
+    std::ofstream(big, std::ios::binary) << bigText;
+
+    struct RefusedCase { std::filesystem::path path; const char* problem; };
+    for (const auto& c : {RefusedCase{pipe, "is not a regular file"}, RefusedCase{big, "is larger than 1024 KB"}}) {
+        TIniData ini;
+        EXPECT_FALSE(ini.Load(c.path.string()));  // a pipe would block here if it were opened for reading
+        EXPECT_EQ(ini.Problem(), c.problem);
+        EXPECT_EQ(ini.ReadInteger("FRMX", -1), -1);
+        ini.WriteInteger("FRMX", 5);
+        EXPECT_FALSE(ini.Save(c.path.string()));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    std::ifstream in(big, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bigText);
 }
 
 TEST(AppSettings, MissingKeysTakeTheirDefaults) {

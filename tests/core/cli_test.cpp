@@ -112,6 +112,24 @@ TEST_F(CliTest, BadInputIsNamedAndNothingIsWritten) {
     }
 }
 
+TEST_F(CliTest, EncodeSavesByTheWindowsRule) {
+    Spit(Path("doc.json"), Cli("decode " + std::string(QV72_BIN_DIR) + "/default.Q72").out);
+    const std::string old(4104, 'x');
+    Spit(Path("locked.Q72"), old);
+    fs::permissions(Path("locked.Q72"), fs::perms::owner_read);
+    EXPECT_EQ(Cli("encode " + Path("doc.json") + " -o " + Path("locked.Q72")).exitCode, 1);
+    EXPECT_NE(Err().find("qv72-cli: The File's attribute is Read_Only\nFile Name = " + Path("locked.Q72")),
+              std::string::npos) << Err();
+    EXPECT_EQ(Slurp(Path("locked.Q72")), old);
+
+    Spit(Path("real.Q72"), old);
+    fs::create_symlink("real.Q72", Path("link.Q72"));
+    ASSERT_EQ(Cli("encode " + Path("doc.json") + " -o " + Path("link.Q72")).exitCode, 0) << Err();
+    EXPECT_TRUE(fs::is_symlink(Path("link.Q72")));
+    ASSERT_EQ(Cli("encode " + Path("doc.json") + " -o " + Path("plain.Q72")).exitCode, 0) << Err();
+    EXPECT_EQ(Slurp(Path("real.Q72")), Slurp(Path("plain.Q72")));
+}
+
 TEST_F(CliTest, ExitCodesAndMessages) {
     Spit(Path("short.Q72"), std::string(4103, '\0'));
     struct ExitCase { std::string args; int code; const char* message; };

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 
 #include "files/data_file.h"
@@ -90,11 +93,11 @@ TEST_F(DataFileTest, FailedWriteKeepsThePreviousFile) {
     const std::string path = WriteBytes("old.Q72", 4104, 0x5A);
     const std::string before = ReadAll(path);
 
-    // A file-size limit below the image size makes the write itself fail, as a full disk would.
+    // A file-size limit below the image size makes the write itself fail, as a full
+    // disk would; the limit's signal must not end the program.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1000, 1000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         TQVmem doc;
@@ -106,10 +109,44 @@ TEST_F(DataFileTest, FailedWriteKeepsThePreviousFile) {
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should fail with the write message";
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+}
+
+TEST_F(DataFileTest, APipeOrFolderIsAReadErrorAndDoesNotBlock) {
+    const fs::path pipe = folder / "pipe.Q72";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& path : {pipe, folder}) {
+        auto opened = std::async(std::launch::async, [&] { return OpenDataFile(path.string(), current, image); });
+        if (opened.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);  // lets a blocked open go on
+            opened.wait();
+            ::close(writer);
+            FAIL() << path << " blocked the open";
+        }
+        const FileResult r = opened.get();
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "File read error  File Name = " + path.string());
+        EXPECT_EQ(current.SerialNumber, "KEEPME");
+    }
+}
+
+TEST_F(DataFileTest, SavesThroughLinksAndRefusesReadOnlyTargets) {
+    const std::string real = WriteBytes("real.Q72", 4104, 0x5A);
+    const fs::path link = folder / "link.Q72";
+    fs::create_symlink("real.Q72", link);
+    ASSERT_TRUE(SaveDataFile(link.string(), current, image));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(real), std::string(image.Data().begin(), image.Data().end()));
+
+    const std::string locked = WriteBytes("locked.Q72", 4104, 0x5A);
+    fs::permissions(locked, fs::perms::owner_read);
+    const FileResult r = SaveDataFile(locked, current, image);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "The File's attribute is Read_Only\r\nFile Name = " + locked);
+    EXPECT_EQ(ReadAll(locked), std::string(4104, 0x5A));
 }
 
 TEST(DataFileNames, ShortNameAndRadioDataExtension) {

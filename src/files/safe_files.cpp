@@ -1,0 +1,164 @@
+#include "files/safe_files.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file a path finally names: symbolic links followed, even to a file that
+// does not exist yet.
+fs::path ThroughLinks(const fs::path& path) {
+    constexpr int kMaxLinks = 40;  // as the system allows before ELOOP
+    fs::path target = path;
+    std::error_code ec;
+    for (int hops = 0; hops < kMaxLinks && fs::is_symlink(target, ec); ++hops) {
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+bool IsReadOnlyFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return false;  // a missing folder fails the write with its own message
+    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((fs::status(folder, ec).permissions() & write) == fs::perms::none) return true;
+#ifndef _WIN32
+    return ::access(folder.c_str(), W_OK | X_OK) != 0;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes, bool& longer) {
+    bytes.clear();
+    longer = false;
+#ifndef _WIN32
+    // Non-blocking, so opening a named pipe without a writer returns at once.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+    struct stat st {};
+    const bool stated = ::fstat(fd, &st) == 0;
+    if (!stated || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return stated ? ReadOutcome::NotRegular : ReadOutcome::Failed;
+    }
+    bytes.resize(limit);
+    std::size_t done = 0;
+    bool failed = false;
+    while (done < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + done, limit - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    char extra = 0;
+    if (!failed && done == limit) longer = ::read(fd, &extra, 1) > 0;
+    ::close(fd);
+    return failed ? ReadOutcome::Failed : ReadOutcome::Ok;
+#else
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return ReadOutcome::Missing;
+    if (!fs::is_regular_file(path, ec)) return ReadOutcome::NotRegular;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return ReadOutcome::Failed;
+    bytes.resize(limit);
+    in.read(bytes.data(), static_cast<std::streamsize>(limit));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return ReadOutcome::Failed;
+    longer = bytes.size() == limit && in.peek() != std::char_traits<char>::eof();
+    return ReadOutcome::Ok;
+#endif
+}
+
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
+#ifndef _WIN32
+    // Over a file size limit the system would end the program with SIGXFSZ; with
+    // it ignored the write fails and the temporary file is removed.
+    static std::once_flag ignoreFileSizeSignal;
+    std::call_once(ignoreFileSizeSignal, [] { std::signal(SIGXFSZ, SIG_IGN); });
+#endif
+    const fs::path target = ThroughLinks(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::random_device random;
+    const fs::path temp = folder / ("." + target.filename().string() + "." + std::to_string(random()) + ".tmp");
+
+    bool ok = false;
+#ifndef _WIN32
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ok = done == bytes.size() && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+#else
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        ok = static_cast<bool>(out);
+    }
+#endif
+    std::error_code ec;
+    if (ok) {
+        // Keep the permissions an existing file had.
+        const auto existing = fs::status(target, ec);
+        if (!ec && fs::exists(existing)) fs::permissions(temp, existing.permissions(), ec);
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) fs::remove(temp, ec);
+    return ok;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    // A file without any write permission is read-only even for a user who could
+    // override it; otherwise ask the system (opening for update neither truncates
+    // nor touches the file).
+    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((fs::status(path, ec).permissions() & write) == fs::perms::none) return true;
+    std::fstream probe(path, std::ios::in | std::ios::out | std::ios::binary);
+    return !probe.is_open();
+}
+
+std::string SaveTargetRefusal(const std::string& path) {
+    if (IsReadOnlyFile(path)) return "The File's attribute is Read_Only\r\nFile Name = " + path;
+    // A save writes a new file beside the target and renames it, so the folder must take new files.
+    const fs::path target = ThroughLinks(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (IsReadOnlyFolder(folder)) return "The Folder's attribute is Read_Only\r\nFolder Name = " + folder.string();
+    return {};
+}
+
+std::string FileWriteErrorMessage(const std::string& path) { return "File write error  File Name = " + path; }
+
+FileResult SaveFileBytes(const std::string& path, std::span<const uint8_t> bytes) {
+    if (std::string refusal = SaveTargetRefusal(path); !refusal.empty()) return {false, std::move(refusal)};
+    if (!WriteFileAtomically(path, bytes)) return {false, FileWriteErrorMessage(path)};
+    return {};
+}
