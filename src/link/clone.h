@@ -74,7 +74,8 @@ public:
 
     // About how long Recv waits on a silent line.
     std::chrono::milliseconds RecvTimeLimit() const;
-    int Send(const uint8_t* bytes, int count);
+    // Writes to the port; a harness without a port stands in here and in Recv.
+    virtual int Send(const uint8_t* bytes, int count);
     // Waits for count bytes by the clone link's receive rule; a link with another rule replaces it.
     virtual int Recv(uint8_t* destination, int count);
     int Connect(uint8_t command);

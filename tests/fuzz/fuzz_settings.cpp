@@ -1,0 +1,23 @@
+// Any text as the settings file: read, applied and written back; a second read
+// of what was written gives the same settings.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "files/app_settings.h"
+#include "files/ini_data.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    TIniData ini;
+    ini.LoadText(std::string(reinterpret_cast<const char*>(data), size));
+    const TAppSettings settings = ReadAppSettings(ini, "/opt/qv72/");
+    WriteAppSettings(ini, settings, true);
+    TIniData again;
+    again.LoadText(ini.Text());
+    const TAppSettings reread = ReadAppSettings(again, "/opt/qv72/");
+    if (reread.comPort != settings.comPort || reread.recentFiles != settings.recentFiles ||
+        reread.items != settings.items || reread.currentFolder != settings.currentFolder)
+        std::abort();
+    return 0;
+}
