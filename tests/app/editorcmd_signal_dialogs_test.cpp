@@ -15,6 +15,7 @@
 class SignalDialogsTest : public QObject {
     Q_OBJECT
 private slots:
+    void altKeysReachTheRowsAndTimes();
     void multiToneGridChangesReachTheDocumentOnOkOnly();
     void multiToneHintsNameTheTableThenTheColumn();
     void repeatedCtcssToneKeepsTheDialogOpenOnTheLaterField();
@@ -36,6 +37,22 @@ void Open(QDialog& d) {
 }
 
 }  // namespace
+
+void SignalDialogsTest::altKeysReachTheRowsAndTimes() {
+    TQVmem doc = Defaults();
+    Tfrm2Tone twoTone(doc, TAccessMode::Normal);
+    Open(twoTone);
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_0, "cmbTFmt10"}, {Qt::Key_1, "cmbTFmt1"},
+                                                    {Qt::Key_R, "edtRTime"}, {Qt::Key_9, "cmbTFmt9"}};
+    for (const auto& [key, control] : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), twoTone.Control(control));
+    }
+    TfrmMultiTone multiTone(doc, TAccessMode::Normal);
+    Open(multiTone);
+    QTest::keyClick(multiTone.Grid(), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), multiTone.Control("edtROccu"));
+}
 
 void SignalDialogsTest::multiToneGridChangesReachTheDocumentOnOkOnly() {
     TQVmem doc = Defaults();
