@@ -86,26 +86,23 @@ std::optional<std::vector<uint8_t>> ParseHexData(const std::string& text) {
     return bytes;
 }
 
-std::string RamReadText(std::span<const uint8_t> data) {
+namespace {
+// Each byte by format, joined by separator.
+std::string JoinBytes(std::span<const uint8_t> data, const char* format, const char* separator) {
     std::string text;
     char part[4];
     for (uint8_t b : data) {
-        std::snprintf(part, sizeof part, "%x", b);
+        std::snprintf(part, sizeof part, format, b);
+        if (!text.empty()) text += separator;
         text += part;
     }
     return text;
 }
+}  // namespace
 
-std::string HexBytes(std::span<const uint8_t> data) {
-    std::string text;
-    char part[4];
-    for (uint8_t b : data) {
-        std::snprintf(part, sizeof part, "%02X", b);
-        if (!text.empty()) text += ' ';
-        text += part;
-    }
-    return text;
-}
+std::string RamReadText(std::span<const uint8_t> data) { return JoinBytes(data, "%x", ""); }
+
+std::string HexBytes(std::span<const uint8_t> data) { return JoinBytes(data, "%02X", " "); }
 
 std::optional<int> ParseAddress(const std::string& text) {
     if (text.empty() || text.size() > 4) return std::nullopt;

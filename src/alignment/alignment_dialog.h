@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "image/map72.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -71,6 +73,9 @@ private:
     TValueEdit* MakeValueEdit(const AlignField& field, QWidget* parent);
     QComboBox* MakeCombo(const char* name, const char* hint, std::initializer_list<const char*> items, QWidget* parent);
     QPushButton* MakeKeyButton(AlignPage page, QWidget* parent);
+    // A reading's READ button and the value it shows.
+    QGroupBox* MakeReading(const char* caption, const char* button, QWidget* parent, QLabel*& value,
+                           std::function<std::optional<int>()> read);
     void Hint(QWidget* w, const std::string& text, bool select);
 
     // alignment_dialog.cpp: the behaviour

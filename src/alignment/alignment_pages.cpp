@@ -107,6 +107,26 @@ QPushButton* TfrmAlignment::MakeKeyButton(AlignPage page, QWidget* parent) {
     return button;
 }
 
+QGroupBox* TfrmAlignment::MakeReading(const char* caption, const char* button, QWidget* parent, QLabel*& value,
+                                      std::function<std::optional<int>()> read) {
+    auto* box = new QGroupBox(caption, parent);
+    auto* row = new QHBoxLayout(box);
+    auto* btn = new QPushButton("READ", box);
+    btn->setObjectName(button);
+    btn->setAutoDefault(false);
+    value = Sunken(box);
+    value->setMinimumWidth(48);
+    row->addWidget(btn);
+    row->addWidget(value);
+    row->addStretch();
+    QLabel* shown = value;
+    connect(btn, &QPushButton::clicked, this, [shown, read] {
+        const std::optional<int> v = read();
+        shown->setText(v ? QString::number(*v) : QString());
+    });
+    return box;
+}
+
 void TfrmAlignment::BuildPages() {
     pages_ = new QTabWidget(this);
     pages_->addTab(BuildChannelPage(), PageCaption(AlignPage::ChData));
@@ -155,21 +175,8 @@ QWidget* TfrmAlignment::BuildChannelPage() {
     label("BandWidth", cmbBWide_, 6, 0);
     label("&PTT", cmbPTT_, 7, 0);
 
-    auto* rssi = new QGroupBox("Read R&SSI", page);
-    auto* rssiRow = new QHBoxLayout(rssi);
-    auto* btnRssi = new QPushButton("READ", rssi);
-    btnRssi->setObjectName("btnRssi");
-    btnRssi->setAutoDefault(false);
-    lblRssi_ = Sunken(rssi);
-    lblRssi_->setMinimumWidth(48);
-    rssiRow->addWidget(btnRssi);
-    rssiRow->addWidget(lblRssi_);
-    rssiRow->addStretch();
-    grid->addWidget(rssi, 8, 0, 1, 2);
-    connect(btnRssi, &QPushButton::clicked, this, [this] {
-        const auto v = session_->ReadRssi();
-        lblRssi_->setText(v ? QString::number(*v) : QString());
-    });
+    grid->addWidget(MakeReading("Read R&SSI", "btnRssi", page, lblRssi_, [this] { return session_->ReadRssi(); }),
+                    8, 0, 1, 2);
 
     auto* ram = new QGroupBox("Read/Write RAM", page);
     auto* ramGrid = new QGridLayout(ram);
@@ -259,21 +266,8 @@ QWidget* TfrmAlignment::BuildFieldPage(AlignPage which) {
         column->addWidget(new QLabel("DCS Code : 023", page));
     }
     if (which == AlignPage::TxPd) {
-        auto* pd = new QGroupBox("Read &TX PD Det", page);
-        auto* pdRow = new QHBoxLayout(pd);
-        auto* btn = new QPushButton("READ", pd);
-        btn->setObjectName("btnTxPd");
-        btn->setAutoDefault(false);
-        lblTxPd_ = Sunken(pd);
-        lblTxPd_->setMinimumWidth(48);
-        pdRow->addWidget(btn);
-        pdRow->addWidget(lblTxPd_);
-        pdRow->addStretch();
-        column->addWidget(pd);
-        connect(btn, &QPushButton::clicked, this, [this] {
-            const auto v = session_->ReadTxPd();
-            lblTxPd_->setText(v ? QString::number(*v) : QString());
-        });
+        column->addWidget(
+            MakeReading("Read &TX PD Det", "btnTxPd", page, lblTxPd_, [this] { return session_->ReadTxPd(); }));
     }
     if (which == AlignPage::Repeat) {
         lblRepeatTx_ = new QLabel(page);

@@ -110,16 +110,11 @@ TEST_F(CliAlign, AWrongScriptIsAUsageErrorBeforeThePortIsTried) {
 TEST_F(CliAlign, CtrlCWhileWaitingEndsCleanly) {
     StartSim(BenchRadio().image, {"--silent"});
     const std::string errors = (dir_ / "errors.txt").string();
-    std::vector<std::string> args = {kBin + "/qv72-cli", "align", "--port", port_, "rssi"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t cli = 0;
-    ASSERT_EQ(::posix_spawn(&cli, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t cli = Spawn({kBin + "/qv72-cli", "align", "--port", port_, "rssi"}, actions);
+    ASSERT_GT(cli, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ::kill(cli, SIGINT);
     int status = 0;

@@ -47,23 +47,31 @@ protected:
         std::vector<std::string> args = {kBin + "/qv72-sim", "--image", (dir_ / "radio.Q72").string(), "--save",
                                          (dir_ / "saved.Q72").string()};
         args.insert(args.end(), options.begin(), options.end());
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
         int out[2];
         ASSERT_EQ(::pipe(out), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        ASSERT_EQ(::posix_spawn(&sim_, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        sim_ = Spawn(args, actions);
+        ASSERT_GT(sim_, 0);
         ::close(out[1]);
         char c;
         port_.clear();
         while (::read(out[0], &c, 1) == 1 && c != '\n') port_ += c;
         ::close(out[0]);
         ASSERT_FALSE(port_.empty());
+    }
+
+    // Starts a program with the file actions given (which it destroys); its id, or 0.
+    static pid_t Spawn(std::vector<std::string> args, posix_spawn_file_actions_t& actions) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
     }
 
     // Ends the simulator; its image is then in saved.Q72.
