@@ -48,4 +48,25 @@ inline constexpr int kChannelGrid = 98336;
 inline constexpr int kPickList = 98337;
 inline constexpr int kMainWindow = 98338;
 
+// Sections of the settings editors' topics, for F1 on one field.
+inline constexpr int kFunctionKeyShort = 98401;
+inline constexpr int kFunctionKeyLong = 98402;
+inline constexpr int kIoLine = 98403;
+inline constexpr int kIoActiveHigh = 98404;
+inline constexpr int kCwMessageText = 98405;
+inline constexpr int kCwMessageSpeed = 98406;
+inline constexpr int kCwModFrequency = 98407;
+inline constexpr int kCwModDelay = 98408;
+inline constexpr int kCwSubAudio = 98409;
+inline constexpr int kScanPriority = 98410;
+inline constexpr int kScanPriorityChannel = 98411;
+inline constexpr int kScanLookBack = 98412;
+inline constexpr int kScanRevert = 98413;
+inline constexpr int kScanDropOut = 98414;
+inline constexpr int kScanDwell = 98415;
+inline constexpr int kScanOffHook = 98416;
+inline constexpr int kBankDate = 98417;
+inline constexpr int kBankComment1 = 98418;
+inline constexpr int kBankComment2 = 98419;
+
 }  // namespace help

@@ -14,6 +14,7 @@ EditorField Message(std::string control, std::string label, std::string hint, Bi
     f.textFilter = cw::MessageKey;
     f.normalise = cw::MessageText;
     f.maxLength = cw::kTypedLength;
+    f.helpContext = help::kCwMessageText;
     return f;
 }
 
@@ -42,14 +43,18 @@ const EditorDef& CwMesEditor() {
         EditorField speed = Value("edtCWSpd", "CW Message &Speed", "Edit CW Message Speed (5-50WPM step 1WPM)",
                                   WholeValue(5, 50, "WPM", kTypedNumber), Member(&TQVmem::CwMessageSpeed));
         speed.maxLength = kSpeedDigits;
+        speed.helpContext = help::kCwMessageSpeed;
         d.fields.push_back(speed);
         d.fields.push_back(Value("edtMFreq", "Mod. &Frequency", "Edit Mod. Frequency (400-2000Hz Step 10Hz)",
                                  WholeValue(400, 2000, "Hz", kTensOf), Member(&TQVmem::CwModulationFrequency)));
+        d.fields.back().helpContext = help::kCwModFrequency;
         d.fields.push_back(Value("edtMDTm", "Mod. &Delay Time", "Edit Mod. Delay Time (0-3000ms step 10ms)",
                                  WholeValue(0, 3000, "msec", kTensOf), Member(&TQVmem::CwModulationDelay)));
+        d.fields.back().helpContext = help::kCwModDelay;
         const auto& disableEnable = codes::DisableEnable();
         d.fields.push_back(Combo("cmbTSA", "&TX with Sub Audio", "Select Tx with Sub Audio",
                                  {disableEnable.begin(), disableEnable.end()}, Member(&TQVmem::TxWithSubAudio)));
+        d.fields.back().helpContext = help::kCwSubAudio;
         return d;
     }();
     return def;

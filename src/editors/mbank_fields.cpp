@@ -45,13 +45,16 @@ std::vector<EditorField> Page(int page) {
     date.kind = FieldKind::Date;
     date.minDate = DateText(mbank::kFirstYear, 1, 1);
     date.maxDate = DateText(mbank::kLastYear, 12, 31);
+    date.helpContext = help::kBankDate;
     EditorField first = Text("edtCmn" + k + "1", "Comment &1", "Edit Comment 1",
                              EntryText<&TMainte::Comment1>(entry, mbank::kComment1Length, false));
     first.maxLength = mbank::kComment1Length;
+    first.helpContext = help::kBankComment1;
     EditorField second = Text("memCmn" + k + "2", "Comment &2", "Edit Comment 2",
                               EntryText<&TMainte::Comment2>(entry, mbank::kComment2Length, true));
     second.kind = FieldKind::Memo;
     second.maxLength = mbank::kComment2Length;
+    second.helpContext = help::kBankComment2;
     std::vector<EditorField> fields = {date, first, second};
     Place(fields, 0, fields.size(), "No. " + k);
     return fields;

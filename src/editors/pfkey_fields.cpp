@@ -22,6 +22,7 @@ EditorField ShortPress(std::size_t key) {
     const std::string momentary = key < 2 ? "Momentary" : "momentary";
     EditorField f = Combo(ShortControl(key), "PFK " + n + " (Short or " + momentary + ") (&" + kAccelerators[2 * key] + ")",
                           "Specify Programmable Function Key " + n + " (short)", pfkey::ShortItems(), {});
+    f.helpContext = help::kFunctionKeyShort;
     f.binding.load = [key](const TQVmem& d) {
         return FieldValue{static_cast<double>(pfkey::ShortIndexFromStored(d.PfKeyShort[key])), {}};
     };
@@ -36,6 +37,7 @@ EditorField LongPress(std::size_t key) {
     const std::string n = std::to_string(key + 1);
     EditorField f = Combo("cmbFKL" + n, "PFK " + n + " (Long)" + kLongPadding + "(&" + kAccelerators[2 * key + 1] + ")",
                           "Specify Programmable Function Key " + n + " (long)", pfkey::LongItems(), {});
+    f.helpContext = help::kFunctionKeyLong;
     const int count = static_cast<int>(pfkey::LongItems().size());
     f.binding.load = [key, count](const TQVmem& d) {
         const int stored = d.PfKeyLong[key];

@@ -23,6 +23,7 @@ EditorField Function(std::size_t line) {
     const auto& io = codes::IoFunctions();
     EditorField f = Combo(FunctionControl(line), "Programmable I/O &" + n, "Specify Programmable I/O " + n,
                           {io.begin(), io.end()}, {});
+    f.helpContext = help::kIoLine;
     f.binding.load = [line](const TQVmem& d) { return FieldValue{static_cast<double>(StoredLineOf(d, line).index), {}}; };
     // The function decides the pair; the "H" box then sets the flag of an output.
     f.binding.store = [line](TQVmem& d, const FieldValue& v) {
@@ -49,6 +50,7 @@ EditorField ActiveHigh(std::size_t line) {
         return FieldValue{};  // cleared
     };
     f.group = "Active H";
+    f.helpContext = help::kIoActiveHigh;
     return f;
 }
 

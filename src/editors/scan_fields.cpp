@@ -13,15 +13,18 @@ namespace {
 std::vector<std::string> L(std::span<const char* const> table) { return {table.begin(), table.end()}; }
 
 EditorField ListField(std::string control, std::string label, std::string hint, std::vector<std::string> items,
-                      int TQVmem::*member) {
+                      int TQVmem::*member, int helpContext) {
     EditorField f = Combo(std::move(control), std::move(label), std::move(hint), std::move(items), Member(member));
     f.enterOpensList = true;
+    f.helpContext = helpContext;
     return f;
 }
 
 // The box shows the stored tenths as "2.5 sec"; a time that is no item shows none and is kept.
-EditorField DelayField(std::string control, std::string label, std::string hint, int TQVmem::*member) {
-    EditorField f = ListField(std::move(control), std::move(label), std::move(hint), scan::DelayItems(), member);
+EditorField DelayField(std::string control, std::string label, std::string hint, int TQVmem::*member,
+                       int helpContext) {
+    EditorField f =
+        ListField(std::move(control), std::move(label), std::move(hint), scan::DelayItems(), member, helpContext);
     f.binding.load = [member](const TQVmem& d) { return FieldValue{static_cast<double>(scan::DelayItemIndex(d.*member)), {}}; };
     f.binding.store = [member](TQVmem& d, const FieldValue& v) {
         const auto items = scan::DelayItems();
@@ -32,8 +35,10 @@ EditorField DelayField(std::string control, std::string label, std::string hint,
 
 EditorField LookBack(std::string control, std::string label, std::string hint, int TQVmem::*member) {
     constexpr double kTenths = 10;
-    return Value(std::move(control), std::move(label), std::move(hint), DecimalValue(0.5, 10.0, 1, "sec"),
-                 Scaled(member, kTenths, 1));
+    EditorField f = Value(std::move(control), std::move(label), std::move(hint), DecimalValue(0.5, 10.0, 1, "sec"),
+                          Scaled(member, kTenths, 1));
+    f.helpContext = help::kScanLookBack;
+    return f;
 }
 
 }  // namespace
@@ -48,8 +53,10 @@ const EditorDef& ScanEditor() {
             [](const TQVmem& doc) { return FieldValue{static_cast<double>(doc.PriorityChannel + 1), {}}; },
             [](TQVmem& doc, const FieldValue& v) { doc.PriorityChannel = static_cast<int>(v.number) - 1; }};
         channel.enabled = [](const EditorSession& s) { return scan::PriorityChannelEnabled(s.Index("cmbPri")); };
+        channel.helpContext = help::kScanPriorityChannel;
         d.fields = {
-            ListField("cmbPri", "&Priority", "Select Priority Type", L(codes::PriorityModes()), &TQVmem::PriorityMode),
+            ListField("cmbPri", "&Priority", "Select Priority Type", L(codes::PriorityModes()), &TQVmem::PriorityMode,
+                      help::kScanPriority),
             channel,
             LookBack("edtLBTA", "Look Back Time &A", "Edit Look Back Time A", &TQVmem::LookBackTimeA),
             LookBack("edtLBTB", "Look Back Time &B", "Edit Look Back Time B", &TQVmem::LookBackTimeB),
@@ -57,11 +64,13 @@ const EditorDef& ScanEditor() {
             ListField("cmbRChan", "&Revert Channel", "Select Revert Channel",
                       {"Last Called", "Last Used", "Selected", "Selected+Talkback", "Priority Channel",
                        "Priority+Talkback"},
-                      &TQVmem::RevertChannel),
-            DelayField("cmbDODT", "&Drop Out Delay Time", "Select Drop Out Delay Time", &TQVmem::DropOutDelayTime),
-            DelayField("cmbTDTm", "&TX Dwell Time", "Select TX Dwell Time", &TQVmem::TxDwellTime),
+                      &TQVmem::RevertChannel, help::kScanRevert),
+            DelayField("cmbDODT", "&Drop Out Delay Time", "Select Drop Out Delay Time", &TQVmem::DropOutDelayTime,
+                       help::kScanDropOut),
+            DelayField("cmbTDTm", "&TX Dwell Time", "Select TX Dwell Time", &TQVmem::TxDwellTime,
+                       help::kScanDwell),
             ListField("cmbOHScn", "&Off Hook Scan", "Select Off Hook Scan", L(codes::DisableEnable()),
-                      &TQVmem::OffHookScan),
+                      &TQVmem::OffHookScan, help::kScanOffHook),
         };
         return d;
     }();

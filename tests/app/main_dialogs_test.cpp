@@ -15,6 +15,7 @@
 #include "app/main_prompts.h"
 #include "app/password_dialog.h"
 #include "app/single_instance.h"
+#include "editors/editor_registry.h"
 #include "files/app_settings.h"
 #include "main_test_support.h"
 
@@ -28,6 +29,7 @@ private slots:
     void aboutShowsTheVersion();
     void fileDataShowsTheEncodedImage();
     void everyHelpTopicExists();
+    void everyEditorFieldHasAHelpTopic();
     void secondInstanceIsRefused();
     void unwritableProgramFolderUsesTheUserFolder();
 };
@@ -177,6 +179,16 @@ void DialogsTest::everyHelpTopicExists() {
             const QString target = it.next().captured(1);
             QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target), qPrintable(t.page + " -> " + target));
         }
+    }
+}
+
+void DialogsTest::everyEditorFieldHasAHelpTopic() {
+    QSet<int> contexts;
+    for (const HelpTopic& t : HelpTopics()) contexts.insert(t.context);
+    for (const editors::EditorDef* def : editors::Editors()) {
+        QVERIFY2(contexts.contains(def->helpContext), def->key.c_str());
+        for (const editors::EditorField& f : def->fields)
+            if (f.helpContext) QVERIFY2(contexts.contains(f.helpContext), (def->key + "." + f.control).c_str());
     }
 }
 
