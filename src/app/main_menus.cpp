@@ -9,6 +9,7 @@
 #include "app/about_dialog.h"
 #include "app/channel_grid.h"
 #include "app/help_window.h"
+#include "app/lazy_icon.h"
 #include "app/main_window.h"
 #include "app/visible_dialog.h"
 #include "files/recent_files.h"
@@ -16,17 +17,17 @@
 
 namespace {
 
-QIcon ToolIcon(const QStyle* style, Cmd id) {
+QIcon ToolIcon(Cmd id) {
     switch (id) {
-    case Cmd::New: return QIcon::fromTheme(QStringLiteral("document-new"), style->standardIcon(QStyle::SP_FileIcon));
-    case Cmd::Open: return QIcon::fromTheme(QStringLiteral("document-open"), style->standardIcon(QStyle::SP_DialogOpenButton));
-    case Cmd::Save: return QIcon::fromTheme(QStringLiteral("document-save"), style->standardIcon(QStyle::SP_DialogSaveButton));
-    case Cmd::Copy: return QIcon::fromTheme(QStringLiteral("edit-copy"), style->standardIcon(QStyle::SP_FileDialogContentsView));
-    case Cmd::Paste: return QIcon::fromTheme(QStringLiteral("edit-paste"), style->standardIcon(QStyle::SP_FileDialogDetailedView));
-    case Cmd::Print: return QIcon::fromTheme(QStringLiteral("document-print"), style->standardIcon(QStyle::SP_ComputerIcon));
-    case Cmd::ReadRadio: return QIcon::fromTheme(QStringLiteral("go-down"), style->standardIcon(QStyle::SP_ArrowDown));
-    case Cmd::WriteRadio: return QIcon::fromTheme(QStringLiteral("go-up"), style->standardIcon(QStyle::SP_ArrowUp));
-    case Cmd::HelpTopics: return QIcon::fromTheme(QStringLiteral("help-contents"), style->standardIcon(QStyle::SP_DialogHelpButton));
+    case Cmd::New: return LazyThemeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon);
+    case Cmd::Open: return LazyThemeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton);
+    case Cmd::Save: return LazyThemeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton);
+    case Cmd::Copy: return LazyThemeIcon(QStringLiteral("edit-copy"), QStyle::SP_FileDialogContentsView);
+    case Cmd::Paste: return LazyThemeIcon(QStringLiteral("edit-paste"), QStyle::SP_FileDialogDetailedView);
+    case Cmd::Print: return LazyThemeIcon(QStringLiteral("document-print"), QStyle::SP_ComputerIcon);
+    case Cmd::ReadRadio: return LazyThemeIcon(QStringLiteral("go-down"), QStyle::SP_ArrowDown);
+    case Cmd::WriteRadio: return LazyThemeIcon(QStringLiteral("go-up"), QStyle::SP_ArrowUp);
+    case Cmd::HelpTopics: return LazyThemeIcon(QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton);
     default: return {};
     }
 }
@@ -51,7 +52,7 @@ void TfrmMain::BuildMenus() {
         a->setObjectName(QString::fromLatin1(c.objectName));
         a->setStatusTip(QString::fromLatin1(c.hint));
         if (*c.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
-        a->setIcon(ToolIcon(style(), c.id));
+        a->setIcon(ToolIcon(c.id));
         a->setEnabled(IsBuiltIn(c.id));
         connect(a, &QAction::triggered, this, [this, id = c.id] { RunCommand(id); });
         actions_[static_cast<std::size_t>(c.id)] = a;

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTime>
@@ -61,7 +60,6 @@ void TfrmMain::BuildCentral() {
     QFormLayout* link = PanelGroup(panel);
     edtComPort_ = PanelField(link, "COM Port", "edtComPort");
     edtPrinter_ = PanelField(link, "Printer", "edtPrinter");
-    edtPrinter_->setText(QPrinterInfo::defaultPrinterName());  // empty without a printer
     layout->addLayout(panel);
 
     grid_ = new TChannelGrid(session_->Doc, session_->GridChannels, central);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -149,6 +150,12 @@ void TfrmMain::showEvent(QShowEvent* e) {
     QTimer::singleShot(0, this, [this] {
         widgetPrompts_->ReleaseErrors(options_.exitAfterShow);
         if (options_.exitAfterShow) close();
+    });
+    // The printer system can be slow to answer: the window shows first. A window
+    // closed meanwhile needs no printer name.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && edtPrinter_->text().isEmpty())
+            edtPrinter_->setText(QPrinterInfo::defaultPrinterName());  // empty without a printer
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <filesystem>
+#include <memory>
 
 #include "app/help_contexts.h"
 #include "app/help_window.h"
@@ -40,33 +41,33 @@ void ShowError(const std::string& message, QWidget* parent) {
 // The printer the user chose (or the system's default) and the report it prints.
 class TPrintCommands {
 public:
-    explicit TPrintCommands(TfrmMain& window) : window_(window) {
-        printer_.setPrinterName(QPrinterInfo::defaultPrinterName());
-    }
+    explicit TPrintCommands(TfrmMain& window) : window_(window) {}
 
     // "Print" or "Print Setup": true when confirmed; the choices then apply.
     bool Setup(const QString& caption, QWidget* parent) {
-        TfrmPrintSetup dialog(caption, InstalledPrinters(), printer_.printerName(), parent);
+        QPrinter& printer = Printer();
+        TfrmPrintSetup dialog(caption, InstalledPrinters(), printer.printerName(), parent);
         AddHelpKey(&dialog, help::kFilePrintSetup);
         if (dialog.exec() != QDialog::Accepted) return false;
-        printer_.setPrinterName(dialog.PrinterName());
+        printer.setPrinterName(dialog.PrinterName());
         const report::Paper paper = dialog.Paper();
-        printer_.setPageSize(QPageSize(paper == report::Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
-        printer_.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageSize(QPageSize(paper == report::Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Portrait);
         window_.SetPrinterName(dialog.PrinterName());
         return true;
     }
 
     void Print(QWidget* parent) {
-        TPrtImg renderer(printer_);
+        TPrtImg renderer(Printer());
         if (!renderer.Render(Report())) ShowError(kPrintErrorMessage, parent);
     }
 
     // The paper of the printer in use; A4 without a printer.
     report::Paper Paper() {
         if (QPrinterInfo::availablePrinters().isEmpty()) return report::Paper::A4;
-        const std::optional<int> code = PaperCodeOf(printer_.pageLayout().pageSize());
-        if (code == report::kA4Code || code == report::kLetterCode) printer_.setPageOrientation(QPageLayout::Portrait);
+        QPrinter& printer = Printer();
+        const std::optional<int> code = PaperCodeOf(printer.pageLayout().pageSize());
+        if (code == report::kA4Code || code == report::kLetterCode) printer.setPageOrientation(QPageLayout::Portrait);
         return report::PaperFromCode(code);
     }
 
@@ -109,6 +110,16 @@ public:
     }
 
 private:
+    // Made on first use: the printer system is slow to wake and the window
+    // shows without it.
+    QPrinter& Printer() {
+        if (!printer_) {
+            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer_->setPrinterName(QPrinterInfo::defaultPrinterName());
+        }
+        return *printer_;
+    }
+
     report::Report Report() const {
         return report::BuildReport(window_.Document(), window_.Session().CurrentFileName);
     }
@@ -121,7 +132,7 @@ private:
     }
 
     TfrmMain& window_;
-    QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace

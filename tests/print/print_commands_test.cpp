@@ -2,6 +2,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -18,6 +21,12 @@ namespace {
 
 QPushButton* Button(const QWidget* w, const char* name) { return w->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
+// Whether the printer system's plugin has been loaded into this process.
+bool PrinterPluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/printsupport/");
+}
+
 }  // namespace
 
 class PrintCommandsTest : public QObject {
@@ -33,6 +42,20 @@ class PrintCommandsTest : public QObject {
     }
 
 private slots:
+    // First: any later test may wake the printer system for the whole process.
+    void printerSystemWakesOnlyOnceTheWindowShows() {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps")) ||
+            QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/printsupport").isEmpty())
+            QSKIP("no printer plugin to watch");
+        TfrmMain window(Options());
+        InstallPrintCommands(window);
+        QVERIFY(!PrinterPluginLoaded());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(PrinterPluginLoaded());
+        QCOMPARE(window.findChild<QLineEdit*>("edtPrinter")->text(), QPrinterInfo::defaultPrinterName());
+    }
+
     void commandsWaitForTheirDialogs() {
         TfrmMain window(Options());
         const Cmd commands[] = {Cmd::Print, Cmd::Preview, Cmd::PrintSetup, Cmd::ExportPdf};

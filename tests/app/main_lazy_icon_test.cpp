@@ -1,0 +1,67 @@
+// Icons looked up on first use must look exactly like the ones looked up at once.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/lazy_icon.h"
+
+class LazyIconTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir themes_;
+
+private slots:
+    // A one-icon theme, so the themed case does not depend on the installed themes.
+    void initTestCase() {
+        const QString dir = themes_.path() + "/qv72test/16x16/actions";
+        QVERIFY(QDir().mkpath(dir));
+        QFile index(themes_.path() + "/qv72test/index.theme");
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=qv72test\nDirectories=16x16/actions\n\n"
+                    "[16x16/actions]\nSize=16\nType=Fixed\n");
+        index.close();
+        QImage red(16, 16, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(dir + "/qv72-red.png"));
+        QIcon::setThemeSearchPaths({themes_.path()});
+    }
+
+    void matchesTheEagerLookup_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("fallback");
+        QTest::addColumn<bool>("themed");
+        QTest::newRow("themed") << "qv72test" << "qv72-red" << int(QStyle::SP_DialogOpenButton) << true;
+        QTest::newRow("missing from the theme") << "qv72test" << "document-open" << int(QStyle::SP_ArrowUp) << false;
+        QTest::newRow("no theme") << "qv72-no-such-theme" << "document-save" << int(QStyle::SP_DialogSaveButton) << false;
+    }
+
+    void matchesTheEagerLookup() {
+        QFETCH(QString, theme);
+        QFETCH(QString, name);
+        QFETCH(int, fallback);
+        QFETCH(bool, themed);
+        QIcon::setThemeName(theme);
+        QCOMPARE(QIcon::hasThemeIcon(name), themed);
+        const auto pixmap = static_cast<QStyle::StandardPixmap>(fallback);
+        const QIcon lazy = LazyThemeIcon(name, pixmap);
+        QVERIFY(!lazy.isNull());
+        const QIcon eager = QIcon::fromTheme(name, QApplication::style()->standardIcon(pixmap));
+        for (int size : {16, 24, 32}) {
+            const QImage got = lazy.pixmap(size).toImage();
+            QVERIFY(!got.isNull());
+            QCOMPARE(got, eager.pixmap(size).toImage());
+            QCOMPARE(lazy.pixmap(size, QIcon::Disabled).toImage(), eager.pixmap(size, QIcon::Disabled).toImage());
+        }
+        QCOMPARE(lazy.availableSizes(), eager.availableSizes());
+        QCOMPARE(lazy.name(), eager.name());
+    }
+};
+
+QTEST_MAIN(LazyIconTest)
+#include "main_lazy_icon_test.moc"
