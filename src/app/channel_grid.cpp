@@ -39,6 +39,7 @@ TChannelGrid::TChannelGrid(TQVmem& doc, TChannels& gridChannels, QWidget* parent
     MeasureColumns();
 
     setHorizontalHeader(header_);
+    setVerticalHeader(new TRowHeader(this));
     setModel(model_);
     setItemDelegate(delegate_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);  // keys and mouse are handled below

@@ -15,10 +15,14 @@ TChannelGridHeader::TChannelGridHeader(const grid::ItemVisibility& visibility, Q
     setSectionResizeMode(QHeaderView::Fixed);
 }
 
-QSize TChannelGridHeader::sizeHint() const {
-    QSize size = QHeaderView::sizeHint();
-    size.setHeight(2 * grid::kRowHeight);
-    return size;
+// The height is fixed, and the view reads nothing else: measuring every column's
+// caption for a size hint would be wasted at each layout.
+QSize TChannelGridHeader::sizeHint() const { return {length(), 2 * grid::kRowHeight}; }
+
+TRowHeader::TRowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+    // As the view's own row header.
+    setSectionsClickable(true);
+    setHighlightSections(true);
 }
 
 void TChannelGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {

@@ -20,3 +20,11 @@ protected:
 private:
     const grid::ItemVisibility& visibility_;
 };
+
+// The blank row header of fixed width. Its size hint skips measuring the 250 row
+// captions: the view clamps it to the fixed width anyway.
+class TRowHeader : public QHeaderView {
+public:
+    explicit TRowHeader(QWidget* parent);
+    QSize sizeHint() const override { return {width(), length()}; }
+};
