@@ -53,7 +53,8 @@ TEST_F(SignalCliTest, SetTypesIntoEachEditorAndGetShowsIt) {
 
 TEST_F(SignalCliTest, EmptiedDcsEntrySwitchesOffTheChannelTones) {
     ASSERT_EQ(Set("nsdcs.edtDCS2="), 0) << Err();
-    const TChannel& ch = Read("out.Q72").Channels.Items(0);
+    const TQVmem doc = Read("out.Q72");  // kept: the channel below refers into it
+    const TChannel& ch = doc.Channels.Items(0);
     EXPECT_EQ(ch.DecodeToneKind, 0);
     EXPECT_EQ(ch.DecodeToneCode, 0);
     EXPECT_EQ(ch.EncodeToneKind, 0);
