@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int kReleaseMs = 30'000;
 constexpr int kRepeatDetectMs = 450;
+constexpr int kPollMs = 10;
 constexpr const char* kSelectMode = "<SELECT>";
 constexpr const char* kEnterMode = "<ENTER>";
 
@@ -251,6 +253,17 @@ void TfrmAlignment::ShowChannel(int position) {
 
 void TfrmAlignment::Entered(QWidget* now) {
     if (!now || !isAncestorOf(now) || !opened_ || loading_) return;
+    if (link_->Busy()) {
+        // The focus moved while a command waits for its answer (a page change
+        // focuses its first field): the field's commands follow that answer.
+        QTimer::singleShot(kPollMs, this, [this, field = QPointer<QWidget>(now)] {
+            if (field && field->hasFocus()) Entered(field);
+        });
+        return;
+    }
+    // A new page takes the focus before it is announced: its field is entered after the page's commands.
+    for (int i = 0; i < pages_->count(); ++i)
+        if (i != enteredPage_ && pages_->widget(i)->isAncestorOf(now)) return;
     const auto hint = hints_.find(now);
     const std::string text = hint == hints_.end() ? std::string() : hint->second;
     hint_->setText(Q(text));
@@ -279,7 +292,13 @@ void TfrmAlignment::PageChanged(int index) {
     if (!opened_ || index < 0) return;
     ReleaseKeying();
     session_->EnterPage(static_cast<AlignPage>(index));
-    if (QWidget* first = firstOfPage_[static_cast<size_t>(index)]) first->setFocus();
+    enteredPage_ = index;
+    QWidget* first = firstOfPage_[static_cast<size_t>(index)];
+    if (!first) return;
+    if (first->hasFocus())
+        Entered(first);
+    else
+        first->setFocus();
 }
 
 void TfrmAlignment::SetPtt(bool on) {

@@ -104,6 +104,7 @@ private:
     TMap72 entryImage_;       // what the repeater held when alignment began
     bool opened_ = false;
     bool loading_ = false;
+    int enteredPage_ = 0;     // the page whose commands were sent last
     const AlignField* current_ = nullptr;
 
     QTabWidget* pages_ = nullptr;

@@ -111,12 +111,16 @@ private slots:
 
         const auto& frames = sim.Sim().Record().frames;
         const auto sent = [&](const Frame& f) { return std::find(frames.begin(), frames.end(), f) != frames.end(); };
-        // The grid's channel 7 selected; the page's channel and the receive frequency of point 1.
-        QCOMPARE(frames.front(), SetCommand(kSelectChannel, 6));
-        QVERIFY(sent(FrequencyCommand(kRxFrequency, 450'000'000)));
-        QVERIFY(!sent(FrequencyCommand(kTxFrequency, 450'000'000)));
+        // The grid's channel 7 selected; entering Rx Tune: its channel and the receive
+        // frequency of point 1, then its first field's value and test conditions.
         const uint8_t bpf[] = {17};
-        QVERIFY(sent(WriteMemory(0xB0B8, bpf)));  // the page's first field, entered
+        const std::vector<Frame> opening = {
+            SetCommand(kSelectChannel, 6), SetCommand(kSelectChannel, 6), FrequencyCommand(kRxFrequency, 450'000'000),
+            WriteMemory(0xB0B8, bpf),      SetCommand(kBandwidth, 1),     SetCommand(kEncoderOn, 0),
+        };
+        QVERIFY(frames.size() > opening.size());
+        QVERIFY(std::equal(opening.begin(), opening.end(), frames.begin()));
+        QVERIFY(!sent(FrequencyCommand(kTxFrequency, 450'000'000)));
         // Squelch narrow 2: the receive frequency of point 2, narrow, then the value.
         QVERIFY(sent(FrequencyCommand(kRxFrequency, 460'000'000)));
         QVERIFY(sent(SetCommand(kBandwidth, 0)));
