@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "editor_dialog_support.h"
+
 #include "app/main_window.h"
 #include "editors/widgets/editor_commands.h"
 #include "editors/widgets/multitone_dialog.h"
@@ -29,11 +31,6 @@ TQVmem Defaults() {
     TQVmem doc;
     doc.SetDefaults();
     return doc;
-}
-
-void Open(QDialog& d) {
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
 }
 
 }  // namespace

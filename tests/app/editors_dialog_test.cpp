@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "editor_dialog_support.h"
+
 #include "app/help_contexts.h"
 #include "editors/editor_registry.h"
 #include "editors/widgets/common_dialog.h"
@@ -53,16 +55,6 @@ public:
 };
 
 TValueEdit* Edit(TEditorDialog& d, const char* name) { return qobject_cast<TValueEdit*>(d.Control(name)); }
-
-void Open(TEditorDialog& d) {
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
-}
-
-void Focus(QWidget* w) {
-    w->setFocus();
-    QApplication::processEvents();
-}
 
 // The small editor open on a document with 12.5 V, the voltage field focused.
 struct VoltageDialog {

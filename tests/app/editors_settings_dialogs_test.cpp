@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "editor_dialog_support.h"
+
 #include "editors/pio_rules.h"
 #include "editors/widgets/cwmes_dialog.h"
 #include "editors/widgets/mbank_dialog.h"
@@ -26,16 +28,6 @@ private slots:
 };
 
 namespace {
-
-void Open(QDialog& d) {
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
-}
-
-void Focus(QWidget* w) {
-    w->setFocus();
-    QApplication::processEvents();
-}
 
 template <class W>
 W* Find(TEditorDialog& d, const char* name) {
