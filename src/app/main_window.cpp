@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTimer>
@@ -64,8 +65,16 @@ void TfrmMain::ApplySettings() {
     const QRect desktop = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const StartPlacement place =
         PlaceMainWindow({desktop.x(), desktop.y(), desktop.width(), desktop.height()}, settings_.placement);
-    move(place.rect.x, place.rect.y);
-    resize(place.rect.width, place.rect.height);
+    // A stored size or position from another set of screens must not leave the window out of reach.
+    std::vector<WindowRect> screens;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect area = s->availableGeometry();
+        const WindowRect r{area.x(), area.y(), area.width(), area.height()};
+        if (s == QGuiApplication::primaryScreen()) screens.insert(screens.begin(), r); else screens.push_back(r);
+    }
+    const WindowRect kept = KeepOnScreens(place.rect, screens);
+    move(kept.x, kept.y);
+    resize(kept.width, kept.height);
     startMaximised_ = place.maximised;
 
     edtComPort_->setText(ComPort());

@@ -2,6 +2,43 @@
 
 #include <algorithm>
 
+namespace {
+
+long long Overlap(const WindowRect& a, const WindowRect& b) {
+    const long long w = std::min<long long>(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const long long h = std::min<long long>(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// One axis: the length fits the screen where it can, and the start keeps it on the screen.
+void KeepOnAxis(int& start, int& length, int screenStart, int screenLength, int minimum) {
+    length = std::max(std::min(length, screenLength), minimum);
+    start = std::max(std::min(start, screenStart + screenLength - length), screenStart);
+}
+
+}  // namespace
+
+WindowRect KeepOnScreens(const WindowRect& window, std::span<const WindowRect> screens) {
+    if (screens.empty()) return window;
+    const WindowRect* screen = &screens.front();
+    long long best = 0;
+    for (const WindowRect& s : screens) {
+        const long long overlap = Overlap(window, s);
+        if (overlap > best) {
+            best = overlap;
+            screen = &s;
+        }
+    }
+    WindowRect kept = window;
+    if (best == 0) {  // off every screen: centred on the primary, as a first start places it
+        kept.x = screen->x + (screen->width - window.width) / 2;
+        kept.y = screen->y + (screen->height - window.height) / 2;
+    }
+    KeepOnAxis(kept.x, kept.width, screen->x, screen->width, kMainMinWidth);
+    KeepOnAxis(kept.y, kept.height, screen->y, screen->height, kMainMinHeight);
+    return kept;
+}
+
 StartPlacement PlaceMainWindow(const WindowRect& desktop, const StoredPlacement& stored) {
     WindowRect r;
     r.width = std::max(kMainDesignWidth, kMainMinWidth);

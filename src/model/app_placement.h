@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 
 // The main window's size limits: a resize below either bound is raised to it.
 inline constexpr int kMainMinWidth = 835;
@@ -26,4 +27,9 @@ struct StartPlacement {
 // The designed rectangle centred on the desktop, each stored value applied only
 // when it is not negative, and the size raised to the minimum.
 StartPlacement PlaceMainWindow(const WindowRect& desktop, const StoredPlacement& stored);
+
+// The window kept usable on the screens there are (their available areas, the
+// primary first): on the screen it overlaps most, or centred on the primary when it
+// is off every screen, no larger than that screen (nor below the minimum) and wholly on it.
+WindowRect KeepOnScreens(const WindowRect& window, std::span<const WindowRect> screens);
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -168,15 +169,24 @@ void MainWindowTest::missingDefaultFileIsCreated() {
 
 void MainWindowTest::placementFromSettings() {
     ProgramFolder folder;
-    folder.WriteSettings("FRMX=-5\nFRMY=40\nFRMW=300\nFRMH=700\n");
+    folder.WriteSettings("FRMX=-5\nFRMY=40\nFRMW=300\nFRMH=550\n");
     ScriptedPrompts prompts;
     auto w = Start(folder, {}, &prompts);
     QCOMPARE(w->y(), 40);
     QCOMPARE(w->width(), kMainMinWidth);  // raised to the minimum
-    QCOMPARE(w->height(), 700);
+    QCOMPARE(w->height(), 550);
     QCOMPARE(w->minimumSize(), QSize(kMainMinWidth, kMainMinHeight));
     w->ShowAsStored();
     QVERIFY(!w->isMaximized());
+
+    // Placement from other screens: no larger than the screen, and on it.
+    ProgramFolder elsewhere;
+    elsewhere.WriteSettings("FRMX=50000\nFRMY=40000\nFRMW=99999\nFRMH=99999\n");
+    auto kept = Start(elsewhere, {}, &prompts);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(kept->height(), std::max(screen.height(), kMainMinHeight));
+    QCOMPARE(kept->width(), std::max(screen.width(), kMainMinWidth));
+    QVERIFY(screen.contains(kept->pos()));
 }
 
 void MainWindowTest::maximisedExitKeepsStoredPlacement() {

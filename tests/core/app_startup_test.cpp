@@ -65,6 +65,25 @@ TEST(WindowPlacement, StoredValuesApplyOnlyWhenNotNegative) {
     EXPECT_FALSE(PlaceMainWindow(desktop, {-1, -1, -1, -1, 2}).maximised);
 }
 
+TEST(WindowPlacement, StoredPlacementIsKeptOnTheScreens) {
+    const WindowRect screens[] = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    struct Case { WindowRect stored; WindowRect kept; };
+    const Case kCases[] = {
+        {{100, 50, 900, 600}, {100, 50, 900, 600}},          // on the primary: as stored
+        {{2000, 100, 900, 600}, {2000, 100, 900, 600}},      // on the second screen: as stored
+        {{0, 0, 99999, 99999}, {0, 0, 1920, 1080}},          // no larger than its screen
+        {{50000, 40000, 900, 600}, {510, 240, 900, 600}},    // off every screen: centred on the primary
+        {{-3000, 200, 900, 600}, {510, 240, 900, 600}},
+        {{1800, 100, 900, 600}, {1920, 100, 900, 600}},      // mostly on the second screen: wholly on it
+        {{1500, 700, 900, 600}, {1020, 480, 900, 600}},      // mostly on the primary: pulled back onto it
+        {{2500, 500, 99999, 900}, {1920, 124, 1280, 900}},   // too wide for the second screen
+    };
+    for (const Case& c : kCases) EXPECT_EQ(KeepOnScreens(c.stored, screens), c.kept) << c.stored.x << "," << c.stored.y;
+    // A screen smaller than the window's minimum still gets the minimum, from its corner.
+    const WindowRect small[] = {{0, 0, 800, 600}};
+    EXPECT_EQ(KeepOnScreens({300, 300, 900, 700}, small), (WindowRect{0, 0, kMainMinWidth, 600}));
+}
+
 struct TemplateCase { int band; int destination; const char* name; };
 const TemplateCase kTemplates[] = {
     {0, 1, "QV72vhfa.Q72"}, {1, 1, "QV72vhfc.Q72"}, {1, 2, "QV72vhfcce.Q72"}, {1, 4, "QV72vhfcce.Q72"},
