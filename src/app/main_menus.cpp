@@ -1,5 +1,6 @@
 // The main window's menus, tool bar and the commands they start.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -136,12 +137,17 @@ void TfrmMain::RebuildRecentMenu() {
     const auto& entries = session_->Recent.Entries();
     Action(Cmd::Recent)->setVisible(entries.empty());
     const std::string workingFolder = QDir::currentPath().toStdString();
+    // A long path keeps its start and its file name; "&" in a name is no mnemonic.
+    constexpr int kRecentNameWidth = 420;
+    const QFontMetrics menuFont(QApplication::font("QMenu"));
     for (std::size_t n = 0; n < recentActions_.size(); ++n) {
         const bool shown = n < entries.size();
         recentActions_[n]->setVisible(shown);
-        if (shown)
-            recentActions_[n]->setText(
-                QString::fromStdString(RecentCaption(n + 1, RecentDisplayName(entries[n], workingFolder))));
+        if (!shown) continue;
+        const QString name = QString::fromStdString(RecentDisplayName(entries[n], workingFolder));
+        QString elided = menuFont.elidedText(name, Qt::ElideMiddle, kRecentNameWidth);
+        elided.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        recentActions_[n]->setText(QString::fromStdString(RecentCaption(n + 1, elided.toStdString())));
     }
 }
 

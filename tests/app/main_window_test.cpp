@@ -250,6 +250,17 @@ void MainWindowTest::recentFilesMenu() {
     QVERIFY(w->windowTitle().startsWith(b));
     QVERIFY(w->close());
     QVERIFY(folder.Settings().contains(QStringLiteral("FILE1=%1;\nFILE2=%2;\nFILE3=;\nCURFOLD=").arg(b, a).toUtf8()));
+
+    // A long path is cut in the middle; an "&" stays a character.
+    ProgramFolder deep;
+    const QString longPath = QStringLiteral("/srv/R&D/") + QString(30, 'x') + QString("/sites").repeated(12) + "/north.Q72";
+    deep.WriteSettings(QStringLiteral("FILE1=%1\n").arg(longPath).toUtf8());
+    auto d = Start(deep, {}, &prompts);
+    const QString shown = d->findChild<QAction*>(QStringLiteral("miRecent1"))->text();
+    QVERIFY2(shown.startsWith(QStringLiteral("&1 /srv/R&&D/")), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("/north.Q72")), qPrintable(shown));
+    QVERIFY(shown.contains(QChar(0x2026)));
+    QVERIFY(shown.size() < longPath.size());
 }
 
 void MainWindowTest::saveQuestionAtExit() {
