@@ -65,6 +65,13 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         if (!page.isEmpty()) browser_->setSource(QUrl(kHelpRoot + page));
     });
     connect(contents_, &QTreeWidget::itemClicked, contents_, &QTreeWidget::itemActivated);
+    // The arrow keys in the contents turn the pages too.
+    connect(contents_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        const QString page = item ? item->data(0, Qt::UserRole).toString() : QString();
+        if (!page.isEmpty() && browser_->source().fileName() != page) browser_->setSource(QUrl(kHelpRoot + page));
+    });
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void THelpWindow::ShowTopic(int context) {

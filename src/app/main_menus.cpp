@@ -125,6 +125,7 @@ void TfrmMain::BuildToolBar() {
     for (const CommandEntry& b : ToolButtons()) {
         if (b.separatorBefore) toolBar_->addSeparator();
         toolBar_->addAction(Action(b.id));
+        Action(b.id)->setToolTip(Action(b.id)->statusTip());  // the hint, also where no status bar shows it
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
     // Hiding the tool bar any other way (closing it while it floats) clears the check mark.

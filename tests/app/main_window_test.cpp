@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
@@ -305,7 +307,22 @@ void MainWindowTest::toolButtonHintMakesTheHelpSubject() {
     QCOMPARE(w->HintText(), QString::fromLatin1(kDefaultHint));
     QTest::keyClick(w.get(), Qt::Key_F1);
     QCOMPARE(HelpWindowIfOpen()->Browser()->source().fileName(), QStringLiteral("index.html"));
-    HelpWindowIfOpen()->close();
+    // In the help window the arrow keys in the contents turn the pages, and Esc closes it.
+    THelpWindow* help = HelpWindowIfOpen();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    auto* contents = help->findChild<QTreeWidget*>(QStringLiteral("tvContents"));
+    contents->setFocus();
+    const QUrl before = help->Browser()->source();
+    QTest::keyClick(contents, Qt::Key_Down);
+    QTest::keyClick(contents, Qt::Key_Down);
+    QVERIFY(help->Browser()->source() != before);
+    QTest::keyClick(contents, Qt::Key_Escape);
+    QTRY_VERIFY(!HelpWindowIfOpen());
+
+    // Every tool button shows its hint as a tooltip.
+    auto* bar = w->findChild<QToolBar*>(QStringLiteral("tbMain"));
+    for (QAction* a : bar->actions())
+        if (!a->isSeparator()) QCOMPARE(bar->widgetForAction(a)->toolTip(), a->statusTip());
 }
 
 void MainWindowTest::itemsMenuAndVisibleDialogAgreeWithTheGrid() {
