@@ -104,6 +104,10 @@ void TChannelGrid::SetVisibility(const grid::ItemVisibility& visibility) {
 }
 
 void TChannelGrid::MeasureColumns() {
+    // Setting the font and showing the grid both announce a change; one
+    // measurement per font is enough.
+    if (measuredFont_ == font()) return;
+    measuredFont_ = font();
     const QFontMetrics metrics(font());
     constexpr int kHeadingMargins = 2;  // the section's frame
     for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {

@@ -80,6 +80,7 @@ private:
     TCellDelegate* delegate_;
     TChannelGridHeader* header_;
     std::array<int, grid::kColumnCount> textWidths_{};
+    std::optional<QFont> measuredFont_;  // the font textWidths_ were measured in
     QuestionHandler ask_;
     PickHandler pick_;
 };
