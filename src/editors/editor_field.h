@@ -94,6 +94,9 @@ struct EditorField {
     FieldKind kind = FieldKind::Value;
     std::vector<std::string> items;                         // combo boxes and radio groups; the texts a cell takes
     std::function<std::vector<std::string>(const TQVmem&)> itemsFor;  // items that depend on the document
+    // Items that follow other fields of the open editor. Such a list holds its
+    // selected text as well and keeps it when the items change (else the first item).
+    std::function<std::vector<std::string>(const EditorSession&)> itemsIn;
     std::optional<ValueRule> value;                         // value fields
     CharFilter textFilter = nullptr;                        // keys a text, memo or cell takes
     std::function<std::string(const std::string&)> normalise;  // text kept from what was typed

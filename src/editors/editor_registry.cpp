@@ -16,6 +16,10 @@ std::span<const EditorDef* const> Editors() {
         &TwoToneEditor(),
         &NsCtcssEditor(),
         &NsDcsEditor(),
+        &CompEditor(),
+        &FreqOffsetEditor(),
+        &ManageEditor(),
+        &PllEditor(),
     };
     return all;
 }

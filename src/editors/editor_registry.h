@@ -17,6 +17,10 @@ const EditorDef& MBankEditor();
 const EditorDef& TwoToneEditor();
 const EditorDef& NsCtcssEditor();
 const EditorDef& NsDcsEditor();
+const EditorDef& CompEditor();
+const EditorDef& FreqOffsetEditor();
+const EditorDef& ManageEditor();
+const EditorDef& PllEditor();
 
 // All editors in menu order; qv72-cli walks this list.
 std::span<const EditorDef* const> Editors();

@@ -37,7 +37,18 @@ EditorSession::EditorSession(const EditorDef& def, TQVmem& document, TAccessMode
     : def_(def), document_(document), original_(document), mode_(mode) {
     values_.reserve(def_.fields.size());
     for (const EditorField& f : def_.fields) values_.push_back(f.binding.load ? f.binding.load(document_) : FieldValue{});
+    FollowItems();
     Impose();
+}
+
+void EditorSession::FollowItems() {
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        if (!def_.fields[i].itemsIn) continue;
+        const auto items = Items(i);
+        const auto at = std::find(items.begin(), items.end(), values_[i].text);
+        values_[i].number = at == items.end() ? 0.0 : static_cast<double>(at - items.begin());
+        values_[i].text = items.empty() ? std::string() : items[static_cast<std::size_t>(values_[i].number)];
+    }
 }
 
 void EditorSession::Impose() {
@@ -70,6 +81,7 @@ std::string EditorSession::Hint(std::size_t i) const {
 
 std::vector<std::string> EditorSession::Items(std::size_t i) const {
     const EditorField& f = Field(i);
+    if (f.itemsIn) return f.itemsIn(*this);
     return f.itemsFor ? f.itemsFor(document_) : f.items;
 }
 
@@ -141,12 +153,14 @@ EntryResult EditorSession::Choose(std::size_t i, FieldValue value, const Confirm
     if (IsList(f.kind)) {
         const auto count = static_cast<double>(Items(i).size());
         if (value.number < 0 || value.number >= count) return EntryResult::UnknownItem;
+        if (f.itemsIn) value.text = Items(i)[static_cast<std::size_t>(value.number)];
     }
     if (f.confirm && !(value == values_[i])) {
         const std::string question = f.confirm(*this, value);
         if (!question.empty() && confirm && !confirm(question)) return EntryResult::Declined;
     }
     values_[i] = std::move(value);
+    FollowItems();
     Impose();
     return EntryResult::Taken;
 }

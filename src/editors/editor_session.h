@@ -62,6 +62,7 @@ public:
 
 private:
     void Impose();
+    void FollowItems();
 
     const EditorDef& def_;
     TQVmem& document_;
