@@ -7,6 +7,8 @@
 #include "app/main_window.h"
 #include "editors/widgets/common_dialog.h"
 #include "editors/widgets/cwmes_dialog.h"
+#include "editors/widgets/dealer_dialogs.h"
+#include "editors/widgets/factory_dialogs.h"
 #include "editors/widgets/mbank_dialog.h"
 #include "editors/widgets/multitone_dialog.h"
 #include "editors/widgets/pfkey_dialog.h"
@@ -40,6 +42,10 @@ const EditorCommand kEditorCommands[] = {
     {Cmd::TwoTone, Maker<Tfrm2Tone>()},
     {Cmd::NsCtcss, Maker<TfrmNSCtcss>()},
     {Cmd::NsDcs, Maker<TfrmNSDcs>()},
+    {Cmd::Compensation, Maker<TfrmComp>()},
+    {Cmd::StandbyOffset, Maker<TfrmFreqOffset>()},
+    {Cmd::Management, Maker<TfrmManage>()},
+    {Cmd::Pll, Maker<TfrmPLL>()},
 };
 
 void RunEditorCommand(TfrmMain& window, const DialogMaker& make) {

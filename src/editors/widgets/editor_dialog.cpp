@@ -55,6 +55,10 @@ QLabel* SunkenPanel(QWidget* parent) {
     return panel;
 }
 
+QString ItemText(const QStringList& items, int index) {
+    return index >= 0 && index < items.size() ? items[index] : QString();
+}
+
 bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
 const char* ModeText(FieldKind kind) {
@@ -165,11 +169,7 @@ QWidget* TEditorDialog::MakeControl(std::size_t i) {
     }
     case FieldKind::Combo: {
         auto* box = new QComboBox(this);
-        box->addItems([&] {
-            QStringList items;
-            for (const auto& item : session_->Items(i)) items << Q(item);
-            return items;
-        }());
+        box->addItems(ItemList(i));
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
             if (!loading_) Take(i, {static_cast<double>(index), {}});
@@ -241,6 +241,12 @@ int TEditorDialog::FieldOf(const QWidget* w) const {
     return -1;
 }
 
+QStringList TEditorDialog::ItemList(std::size_t i) const {
+    QStringList items;
+    for (const auto& item : session_->Items(i)) items << Q(item);
+    return items;
+}
+
 QWidget* TEditorDialog::Control(const std::string& name) const {
     const int i = session_->IndexOf(name);
     return i < 0 ? nullptr : controls_[static_cast<std::size_t>(i)];
@@ -270,7 +276,7 @@ void TEditorDialog::Take(std::size_t i, FieldValue value) {
     }
     // Rules may have changed other fields (and this one) along with it.
     for (std::size_t n = 0; n < controls_.size(); ++n)
-        if (!(session_->Get(n) == before[n])) ShowValue(n);
+        if (!(session_->Get(n) == before[n]) || session_->Field(n).itemsIn) ShowValue(n);
     emit FieldChanged(static_cast<int>(i));
     RefreshEnabling();
 }
@@ -283,7 +289,16 @@ void TEditorDialog::ShowValue(std::size_t i) {
     loading_ = true;
     switch (session_->Field(i).kind) {
     case FieldKind::Value: static_cast<TValueEdit*>(c)->SetValue(v.number); break;
-    case FieldKind::Combo: static_cast<QComboBox*>(c)->setCurrentIndex(index); break;
+    case FieldKind::Combo: {
+        auto* box = static_cast<QComboBox*>(c);
+        // Lists whose items follow other fields are refilled.
+        if (const QStringList items = ItemList(i); box->count() != items.size() || box->currentText() != ItemText(items, index)) {
+            box->clear();
+            box->addItems(items);
+        }
+        box->setCurrentIndex(index);
+        break;
+    }
     case FieldKind::Radio:
         if (auto* b = c->findChild<QButtonGroup*>()->button(index)) b->setChecked(true);
         break;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,6 +75,7 @@ private:
     void Entered(QWidget* now);
     void TypeInto(QWidget* w, const editors::EditorField& f, QChar typed);  // a key, filtered and within length
     int FieldOf(const QWidget* w) const;
+    QStringList ItemList(std::size_t i) const;
 
     const editors::EditorDef& def_;
     std::unique_ptr<editors::EditorSession> session_;
