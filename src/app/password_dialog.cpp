@@ -1,6 +1,5 @@
 #include "app/password_dialog.h"
 
-#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,7 +7,7 @@
 
 #include "app/help_contexts.h"
 #include "app/help_window.h"
-#include "model/app_startup.h"
+#include "files/password_check.h"
 
 TfrmPass::TfrmPass(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Password"));
@@ -35,14 +34,7 @@ TfrmPass::TfrmPass(QWidget* parent) : QDialog(parent) {
 QString TfrmPass::Entry() const { return edtPass_->text(); }
 
 bool FactoryPasswordMatches(const QString& entry, const std::string& storedHash) {
-    const std::size_t colon = storedHash.find(':');
-    if (colon == std::string::npos || colon + 1 >= storedHash.size()) return false;
-    const std::string salt = storedHash.substr(0, colon);
-    const std::string expected = storedHash.substr(colon + 1);
-    const std::string normalised = NormalisePasswordEntry(entry.toStdString());
-    const QByteArray digest =
-        QCryptographicHash::hash(QByteArray::fromStdString(salt + normalised), QCryptographicHash::Sha256).toHex();
-    return QString::fromLatin1(digest).compare(QString::fromStdString(expected), Qt::CaseInsensitive) == 0;
+    return FactoryPasswordMatches(entry.toStdString(), storedHash);
 }
 
 bool AskFactoryPassword(const std::string& storedHash) {

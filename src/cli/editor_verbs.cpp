@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 
+#include "cli/password_entry.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
 #include "files/app_session.h"
@@ -72,7 +73,8 @@ std::string Accepts(const EditorSession& s, std::size_t i) {
     switch (f.kind) {
     case FieldKind::Value: return f.value->display(f.value->min) + " to " + f.value->display(f.value->max);
     case FieldKind::Combo:
-    case FieldKind::Radio: return Joined(s.Items(i)) + (f.itemsFor ? "  (as the document allows)" : "");
+    case FieldKind::Radio:
+        return Joined(s.Items(i)) + (f.itemsFor || f.itemsIn ? "  (as the document allows)" : "");
     case FieldKind::Check: return "1 | 0";
     case FieldKind::Date:
         return "YYYY-MM-DD" + (f.minDate.empty() ? "" : ", " + f.minDate + " to " + f.maxDate);
@@ -200,7 +202,12 @@ int Set(const Args& given) {
     if (args.empty() || out.empty()) return UsageError(kSetVerb, "expected FILE.Q72 and -o OUT.Q72");
     const int modeIndex = AccessModeOf(modeName);
     if (modeIndex < 0) return UsageError(kSetVerb, "--mode is user, dealer or factory");
-    const auto mode = static_cast<TAccessMode>(modeIndex);
+    auto mode = static_cast<TAccessMode>(modeIndex);
+    // As at the window's start-up, a wrong or missing factory password gives user mode.
+    if (mode == TAccessMode::Factory && !FactoryPasswordGiven()) {
+        std::cerr << "qv72-cli: the factory password was not accepted; working in user mode\n";
+        mode = TAccessMode::Normal;
+    }
 
     CliPrompts prompts;
     TDocumentSession session(prompts, PathsBesideProgram());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/app_templates.h"
+#include "files/password_check.h"
 #include "files/recent_files.h"
 #include "model/app_placement.h"
 #include "model/app_startup.h"
@@ -49,6 +50,16 @@ TEST(AccessMode, PasswordEntryIsTrimmedAndLowerCased) {
     EXPECT_EQ(NormalisePasswordEntry("  QV72Factory \t"), "qv72factory");
     EXPECT_EQ(NormalisePasswordEntry("a b"), "a b");
     EXPECT_EQ(NormalisePasswordEntry("   "), "");
+}
+
+// The published SHA-256 vectors: empty, one block, and a message whose padding takes a second block.
+TEST(AccessMode, PasswordDigestIsSha256) {
+    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_TRUE(FactoryPasswordMatches(" QV72factory ", "310e31cc1c0c944c:B3E60EF693677A44286B7CC61A964FB8188F2F2330D1CF138695F07886251BD5"));
+    EXPECT_FALSE(FactoryPasswordMatches("qv72factory", "310e31cc1c0c944c:"));
 }
 
 TEST(WindowPlacement, StoredValuesApplyOnlyWhenNotNegative) {

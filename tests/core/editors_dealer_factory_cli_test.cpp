@@ -1,0 +1,74 @@
+// qv72-cli set on the dealer and factory editors: the access mode each needs and
+// the factory password taken from the environment.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "cli_fixture.h"
+#include "files/data_file.h"
+
+namespace {
+
+class DealerFactoryCliTest : public CliTest {
+protected:
+    void SetUp() override {
+        TQVmem doc;
+        doc.SetDefaults();
+        TMap72 image;
+        ASSERT_TRUE(SaveDataFile(Path("in.Q72"), doc, image).ok);
+    }
+    void TearDown() override { ::unsetenv("QV72_FACTORY_PASSWORD"); }
+    int Set(const std::string& args) {
+        std::filesystem::remove(Path("out.Q72"));
+        return Cli("set " + Path("in.Q72") + " -o " + Path("out.Q72") + " " + args).exitCode;
+    }
+    TQVmem Out() {
+        TQVmem doc;
+        TMap72 image;
+        EXPECT_TRUE(OpenDataFile(Path("out.Q72"), doc, image).ok);
+        return doc;
+    }
+};
+
+TEST_F(DealerFactoryCliTest, EachEditorOpensOnlyInItsMode) {
+    const struct {
+        const char* pair;
+        const char* lowest;  // the first mode that opens the editor
+    } cases[] = {{"comp.edtRs1=-200", "dealer"},
+                 {"freqoffset.edtTRFreq=12.6", "dealer"},
+                 {"manage.edtATPowH=40", "factory"},
+                 {"pll.edtIFreq=21.4", "factory"}};
+    ::setenv("QV72_FACTORY_PASSWORD", " QV72Factory ", 1);
+    for (const auto& c : cases)
+        for (const char* mode : {"user", "dealer", "factory"}) {
+            const bool opens = std::string(mode) == "factory" || std::string(mode) == c.lowest;
+            EXPECT_EQ(Set(std::string("--mode ") + mode + " " + c.pair), opens ? 0 : 2) << mode << " " << c.pair;
+            EXPECT_EQ(std::filesystem::exists(Path("out.Q72")), opens) << mode << " " << c.pair;
+            if (!opens) EXPECT_NE(Err().find("does not open in " + std::string(mode) + " mode"), std::string::npos);
+        }
+    ASSERT_EQ(Set("--mode dealer comp.edtRs1=-200 comp.edtMDCSN47=+5 freqoffset.edtTRFreq=12.6"), 0) << Err();
+    const TQVmem doc = Out();
+    EXPECT_EQ(doc.CompTable1[0], -128);
+    EXPECT_EQ(doc.CtcssDeviation2[46], 5);
+    EXPECT_EQ(doc.StandbyTxOffset, 15000);
+    EXPECT_EQ(Set("--mode dealer comp.edtRs6=1"), 2) << "the +20 point is never edited";
+    EXPECT_NE(Err().find("comp.edtRs6 cannot be changed"), std::string::npos);
+}
+
+TEST_F(DealerFactoryCliTest, FactoryPasswordFromTheEnvironment) {
+    ::setenv("QV72_FACTORY_PASSWORD", "qv72factory", 1);
+    ASSERT_EQ(Set("--mode factory pll.edtTRFreq=14.4 manage.edtSNumber=2b120034"), 0) << Err();
+    EXPECT_EQ(Out().TxReferenceFrequency, 14400000);
+    EXPECT_EQ(Out().SerialNumber, "2B120034");
+
+    ::setenv("QV72_FACTORY_PASSWORD", "wrong-secret", 1);
+    const CliRun refused = Cli("set " + Path("in.Q72") + " -o " + Path("no.Q72") + " --mode factory pll.edtTRFreq=1");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(Err().find("factory password was not accepted"), std::string::npos);
+    EXPECT_EQ((refused.out + Err()).find("wrong-secret"), std::string::npos) << "never shown";
+    EXPECT_FALSE(std::filesystem::exists(Path("no.Q72")));
+    // User-mode editors still work after a refused password, as in the window.
+    EXPECT_EQ(Set("--mode factory common.edtVol=12"), 0) << Err();
+}
+
+}  // namespace
