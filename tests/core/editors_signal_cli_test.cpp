@@ -65,7 +65,7 @@ TEST_F(SignalCliTest, RefusalsWriteNothing) {
     struct Case { const char* pairs; int code; const char* message; };
     const Case cases[] = {
         {"nsctcss.edtCTC1=100", 2, "nsctcss.edtCTC1 cannot be changed in user mode"},
-        {"--mode factory nsctcss.edtCTC1=100 nsctcss.edtCTC4=100,0", 1, "Invalid value. Change the input value."},
+        {"--mode dealer nsctcss.edtCTC1=100 nsctcss.edtCTC4=100,0", 1, "Invalid value. Change the input value."},
         {"multitone.grdTone.1.1=C-100.1", 2, "is not a value of multitone.grdTone.1.1 (------- | C-"},
         {"multitone.grdTone.1.3=x", 2, "is not a value of multitone.grdTone.1.3 (- | v)"},
         {"multitone.grdTone.16.1=v", 2, "unknown key"},
