@@ -5,16 +5,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string WithFileName(const char* format, const std::string& path) {
-    std::string text = format;
-    text.replace(text.find("%s"), 2, path);
-    return text;
-}
-
-}  // namespace
-
 bool IsRadioDataExtension(const std::string& path) {
     const std::string ext = fs::path(path).extension().string();
     return ext == ".RPT" || ext == ".rpt";
@@ -37,8 +27,9 @@ FileResult OpenDataFile(const std::string& path, TQVmem& doc, TMap72& image) {
     // Bytes after the image are not read; a pipe or device is no data file.
     std::string bytes;
     bool longer = false;
-    if (ReadRegularFile(path, kImageSize, bytes, longer) != ReadOutcome::Ok)
-        return {false, WithFileName("File read error  File Name = %s", path)};
+    std::string reason;
+    if (ReadRegularFile(path, kImageSize, bytes, longer, &reason) != ReadOutcome::Ok)
+        return {false, FileReadErrorMessage(path, reason)};
     if (bytes.size() < static_cast<std::size_t>(kImageSize)) return {false, kFileFormatMessage};
 
     TMap72 fileImage;
@@ -56,6 +47,7 @@ FileResult SaveDataFile(const std::string& path, TQVmem& doc, TMap72& image) {
     if (std::string refusal = SaveTargetRefusal(path); !refusal.empty()) return {false, std::move(refusal)};
     doc.FileName = ShortFileName(path);
     image.Encode(doc);
-    if (!WriteFileAtomically(path, image.Data())) return {false, FileWriteErrorMessage(path)};
+    std::string reason;
+    if (!WriteFileAtomically(path, image.Data(), &reason)) return {false, FileWriteErrorMessage(path, reason)};
     return {};
 }

@@ -1,10 +1,12 @@
 #include "files/safe_files.h"
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <random>
+#include <system_error>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -42,18 +44,34 @@ bool IsReadOnlyFolder(const fs::path& folder) {
 #endif
 }
 
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+void Tell(std::string* reason, const std::string& text) {
+    if (reason && reason->empty()) *reason = text;
+}
+
+std::string WithReason(std::string message, const std::string& reason) {
+    if (!reason.empty()) message += "\r\n" + reason;
+    return message;
+}
+
 }  // namespace
 
-ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes, bool& longer) {
+ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes, bool& longer,
+                            std::string* reason) {
     bytes.clear();
     longer = false;
 #ifndef _WIN32
     // Non-blocking, so opening a named pipe without a writer returns at once.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+    if (fd < 0) {
+        Tell(reason, SystemReason(errno));
+        return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+    }
     struct stat st {};
     const bool stated = ::fstat(fd, &st) == 0;
     if (!stated || !S_ISREG(st.st_mode)) {
+        Tell(reason, !stated ? SystemReason(errno) : S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : "Not a regular file");
         ::close(fd);
         return stated ? ReadOutcome::NotRegular : ReadOutcome::Failed;
     }
@@ -65,6 +83,7 @@ ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::str
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             failed = n < 0;
+            if (failed) Tell(reason, SystemReason(errno));
             break;
         }
         done += static_cast<std::size_t>(n);
@@ -89,7 +108,7 @@ ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::str
 #endif
 }
 
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string* reason) {
 #ifndef _WIN32
     // Over a file size limit the system would end the program with SIGXFSZ; with
     // it ignored the write fails and the temporary file is removed.
@@ -104,16 +123,29 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     bool ok = false;
 #ifndef _WIN32
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        Tell(reason, SystemReason(errno));
+        return false;
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) {
+            Tell(reason, SystemReason(n < 0 ? errno : ENOSPC));
+            break;
+        }
         done += static_cast<std::size_t>(n);
     }
-    ok = done == bytes.size() && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    ok = done == bytes.size();
+    if (ok && ::fsync(fd) != 0) {
+        Tell(reason, SystemReason(errno));
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        Tell(reason, SystemReason(errno));
+        ok = false;
+    }
 #else
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -129,6 +161,7 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
         if (!ec && fs::exists(existing)) fs::permissions(temp, existing.permissions(), ec);
         fs::rename(temp, target, ec);
         ok = !ec;
+        if (ec) Tell(reason, ec.message());
     }
     if (!ok) fs::remove(temp, ec);
     return ok;
@@ -155,10 +188,17 @@ std::string SaveTargetRefusal(const std::string& path) {
     return {};
 }
 
-std::string FileWriteErrorMessage(const std::string& path) { return "File write error  File Name = " + path; }
+std::string FileReadErrorMessage(const std::string& path, const std::string& reason) {
+    return WithReason("File read error  File Name = " + path, reason);
+}
+
+std::string FileWriteErrorMessage(const std::string& path, const std::string& reason) {
+    return WithReason("File write error  File Name = " + path, reason);
+}
 
 FileResult SaveFileBytes(const std::string& path, std::span<const uint8_t> bytes) {
     if (std::string refusal = SaveTargetRefusal(path); !refusal.empty()) return {false, std::move(refusal)};
-    if (!WriteFileAtomically(path, bytes)) return {false, FileWriteErrorMessage(path)};
+    std::string reason;
+    if (!WriteFileAtomically(path, bytes, &reason)) return {false, FileWriteErrorMessage(path, reason)};
     return {};
 }

@@ -19,13 +19,16 @@ enum class ReadOutcome { Ok, Missing, NotRegular, Failed };
 // Reads up to limit bytes from the start of a regular file; longer tells whether
 // more followed. A named pipe, device or folder is refused without being opened
 // for reading, so it cannot block.
-ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes, bool& longer);
+// reason, when given, gets the system's words for a failure ("Permission denied").
+ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes, bool& longer,
+                            std::string* reason = nullptr);
 
 // Writes bytes to a temporary file beside the file path names (through any
 // symbolic links, so a link stays a link), flushes it and renames it over that
 // file. Returns false, removing the temporary file, when any step fails; a file
-// size limit fails the write instead of killing the program.
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+// size limit fails the write instead of killing the program. reason, when given,
+// gets the system's words for a failure ("No space left on device").
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string* reason = nullptr);
 
 // True when path names an existing file this process may not write.
 bool IsReadOnlyFile(const std::string& path);
@@ -33,8 +36,10 @@ bool IsReadOnlyFile(const std::string& path);
 // a read-only file, or a folder in which no file can be made.
 std::string SaveTargetRefusal(const std::string& path);
 
-// "File write error  File Name = <path>"
-std::string FileWriteErrorMessage(const std::string& path);
+// "File read error  File Name = <path>" and "File write error  File Name = <path>",
+// with the system's reason as a second line when one is known.
+std::string FileReadErrorMessage(const std::string& path, const std::string& reason = {});
+std::string FileWriteErrorMessage(const std::string& path, const std::string& reason = {});
 
 // A save by the window's rule: refused as SaveTargetRefusal says, else written
 // atomically; the message on failure.

@@ -59,13 +59,21 @@ TEST_F(DataFileTest, AcceptsFilesOfAtLeastTheImageSize) {
     }
 }
 
-TEST_F(DataFileTest, MissingFileIsAReadError) {
-    const std::string path = (folder / "none.Q72").string();
-    const FileResult r = OpenDataFile(path, current, image);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "File read error  File Name = " + path);
-    EXPECT_EQ(current.SerialNumber, "KEEPME");
-    EXPECT_FALSE(OpenDataFile(folder.string(), current, image).ok);  // a folder is not a file
+TEST_F(DataFileTest, FileErrorsNameTheSystemsReason) {
+    struct Case { std::string path; bool save; std::string message; };
+    const std::string missing = (folder / "none.Q72").string();
+    const std::string nowhere = (folder / "no-folder" / "x.Q72").string();
+    const Case kCases[] = {
+        {missing, false, "File read error  File Name = " + missing + "\r\nNo such file or directory"},
+        {folder.string(), false, "File read error  File Name = " + folder.string() + "\r\nIs a directory"},
+        {nowhere, true, "File write error  File Name = " + nowhere + "\r\nNo such file or directory"},
+    };
+    for (const Case& c : kCases) {
+        const FileResult r = c.save ? SaveDataFile(c.path, current, image) : OpenDataFile(c.path, current, image);
+        EXPECT_FALSE(r.ok) << c.path;
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(current.SerialNumber, "KEEPME");
+    }
 }
 
 TEST_F(DataFileTest, SaveAndReopenKeepsEveryByte) {
@@ -104,7 +112,7 @@ TEST_F(DataFileTest, FailedWriteKeepsThePreviousFile) {
         doc.SetDefaults();
         TMap72 img;
         const FileResult r = SaveDataFile(path, doc, img);
-        const bool rightMessage = r.message == "File write error  File Name = " + path;
+        const bool rightMessage = r.message == "File write error  File Name = " + path + "\r\nFile too large";
         ::_exit(!r.ok && rightMessage ? 0 : 1);
     }
     int status = 0;
@@ -128,7 +136,7 @@ TEST_F(DataFileTest, APipeOrFolderIsAReadErrorAndDoesNotBlock) {
         }
         const FileResult r = opened.get();
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.message, "File read error  File Name = " + path.string());
+        EXPECT_EQ(r.message.rfind("File read error  File Name = " + path.string() + "\r\n", 0), 0u) << r.message;
         EXPECT_EQ(current.SerialNumber, "KEEPME");
     }
 }
