@@ -113,7 +113,6 @@ void EditorDialogTest::escCancelsCommonEvenWhileEditing() {
 
 void EditorDialogTest::typedLetterChangesNothing() {
     VoltageDialog v;
-    TEditorDialog& d = v.dialog;
     TValueEdit* vol = v.vol;
     QTest::keyClick(vol, Qt::Key_A);
     QVERIFY(!vol->Editing());

@@ -42,7 +42,9 @@ TEST(ValueField, ParsesClampsRoundsAndFormats) {
         EXPECT_EQ(c.rule.display(v), c.shown) << c.name;
         // What is shown parses back to the same value (OK reads the shown text);
         // the empty field's 0 lies outside the range and is the exception.
-        if (v >= c.rule.min) EXPECT_EQ(c.rule.parse(c.rule.display(v), doc), v) << c.name;
+        if (v >= c.rule.min) {
+            EXPECT_EQ(c.rule.parse(c.rule.display(v), doc), v) << c.name;
+        }
     }
 }
 

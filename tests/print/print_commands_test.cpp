@@ -37,7 +37,7 @@ class PrintCommandsTest : public QObject {
     TMainOptions Options() {
         QDir(program_.path()).mkpath("NewFile");
         TMainOptions options;
-        options.folders = {program_.path() + "/", program_.path() + "/"};
+        options.folders = {program_.path() + "/", program_.path() + "/", {}};
         return options;
     }
 
