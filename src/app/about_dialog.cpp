@@ -26,9 +26,11 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     auto* maker = new QLabel(QStringLiteral(QV72_MAKER));
     auto* version = new QLabel(ProgramVersionLine());
     version->setObjectName(QStringLiteral("lblVersion"));
+    // The support line shows only when a build names a real address.
     auto* support = new QLineEdit(QStringLiteral(QV72_SUPPORT_URL));
     support->setObjectName(QStringLiteral("edtSupport"));
     support->setReadOnly(true);
+    support->setVisible(!support->text().isEmpty());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

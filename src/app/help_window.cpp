@@ -1,5 +1,6 @@
 #include "app/help_window.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
@@ -15,10 +16,15 @@ namespace {
 QPointer<THelpWindow> gHelpWindow;
 
 // The one help window, created on first use and brought to the front.
+// A modal dialog blocks every window outside it, so help asked for from one
+// becomes a window of that dialog and can be read and scrolled while it waits.
 THelpWindow* RaisedHelpWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
     if (!gHelpWindow) {
-        gHelpWindow = new THelpWindow();
+        gHelpWindow = new THelpWindow(modal);
         gHelpWindow->setAttribute(Qt::WA_DeleteOnClose);
+    } else if (modal && gHelpWindow->parentWidget() != modal && gHelpWindow != modal) {
+        gHelpWindow->setParent(modal, Qt::Window);
     }
     gHelpWindow->show();
     gHelpWindow->raise();

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
+#include <QTimer>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,6 +48,7 @@ private slots:
     void itemsMenuAndVisibleDialogAgreeWithTheGrid();
     void pasteThatChangesACellModifiesTheDocumentAtOnce();
     void f10OpensTheMenus();
+    void helpFromAModalDialogIsOneOfItsWindows();
 };
 
 void MainWindowTest::startArguments_data() {
@@ -379,4 +382,19 @@ void MainWindowTest::f10OpensTheMenus() {
 }
 
 QTEST_MAIN(MainWindowTest)
+// A modal dialog blocks every window outside it; help opened from one must be
+// one of the dialog's own windows to be usable while the dialog waits.
+void MainWindowTest::helpFromAModalDialogIsOneOfItsWindows() {
+    QDialog dialog;
+    bool helpBelongsToTheDialog = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        ShowHelpContents();
+        THelpWindow* help = HelpWindowIfOpen();
+        helpBelongsToTheDialog = help && help->isWindow() && help->parentWidget() == &dialog && help->isVisible();
+        dialog.accept();
+    });
+    dialog.exec();
+    QVERIFY(helpBelongsToTheDialog);
+}
+
 #include "main_window_test.moc"

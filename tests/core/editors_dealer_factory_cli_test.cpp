@@ -44,7 +44,9 @@ TEST_F(DealerFactoryCliTest, EachEditorOpensOnlyInItsMode) {
             const bool opens = std::string(mode) == "factory" || std::string(mode) == c.lowest;
             EXPECT_EQ(Set(std::string("--mode ") + mode + " " + c.pair), opens ? 0 : 2) << mode << " " << c.pair;
             EXPECT_EQ(std::filesystem::exists(Path("out.Q72")), opens) << mode << " " << c.pair;
-            if (!opens) EXPECT_NE(Err().find("does not open in " + std::string(mode) + " mode"), std::string::npos);
+            if (!opens) {
+                EXPECT_NE(Err().find("does not open in " + std::string(mode) + " mode"), std::string::npos);
+            }
         }
     ASSERT_EQ(Set("--mode dealer comp.edtRs1=-200 comp.edtMDCSN47=+5 freqoffset.edtTRFreq=12.6"), 0) << Err();
     const TQVmem doc = Out();
