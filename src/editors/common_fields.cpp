@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/help_contexts.h"
+#include "editors/band_template.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
 #include "files/app_session.h"
@@ -219,21 +220,8 @@ void SnapToNewStep(TQVmem& doc, const TQVmem& original) {
 
 Refresh CommonFollowUp(TDocumentSession& session, const TQVmem& before, bool modifiedBefore) {
     TQVmem& doc = session.Doc;
-    if (doc.BandSelect != before.BandSelect) {
-        const int band = doc.BandSelect;
-        const int destination = doc.Destination;
-        // Unsaved work is offered for saving, as for New, under the band it was made for.
-        if (modifiedBefore) {
-            doc.BandSelect = doc.FrequencyType = before.BandSelect;
-            if (!session.AskToSave()) return Refresh::Full;
-        }
-        if (!session.LoadTemplate(band, destination)) return Refresh::Full;
-        session.Modified = false;
-        session.GridChannels = doc.Channels;
-        doc.BandSelect = doc.FrequencyType = band;
-        doc.Destination = destination;
-        return Refresh::Full;
-    }
+    if (doc.BandSelect != before.BandSelect)
+        return LoadBandTemplate(session, before, modifiedBefore, doc.BandSelect, doc.Destination);
     if (doc.ChannelStep != before.ChannelStep && doc.ChannelStep == 0) {
         session.GridChannels = doc.Channels;
         return Refresh::Full;

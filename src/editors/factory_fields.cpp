@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/help_contexts.h"
+#include "editors/band_template.h"
 #include "editors/common_fields.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
@@ -73,20 +74,7 @@ Refresh ManageFollowUp(TDocumentSession& session, const TQVmem& before, bool mod
     TQVmem& doc = session.Doc;
     if (doc.FrequencyType == before.FrequencyType && doc.Destination == before.Destination)
         return doc.SerialNumber == before.SerialNumber ? Refresh::None : Refresh::Full;
-    const int band = doc.FrequencyType;
-    const int destination = doc.Destination;
-    // Unsaved work is offered for saving, as for New, under the band it was made for.
-    if (modifiedBefore) {
-        doc.FrequencyType = before.FrequencyType;
-        doc.Destination = before.Destination;
-        if (!session.AskToSave()) return Refresh::Full;
-    }
-    if (!session.LoadTemplate(band, destination)) return Refresh::Full;
-    session.Modified = false;
-    session.GridChannels = doc.Channels;
-    doc.BandSelect = doc.FrequencyType = band;
-    doc.Destination = destination;
-    return Refresh::Full;
+    return LoadBandTemplate(session, before, modifiedBefore, doc.FrequencyType, doc.Destination);
 }
 
 const EditorDef& ManageEditor() {
