@@ -1,6 +1,5 @@
 #include "app/lazy_icon.h"
 
-#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <optional>
@@ -9,7 +8,7 @@ namespace {
 
 class TLazyIconEngine : public QIconEngine {
 public:
-    TLazyIconEngine(QString themeName, QStyle::StandardPixmap fallback)
+    TLazyIconEngine(QString themeName, TPicture fallback)
         : themeName_(std::move(themeName)), fallback_(fallback) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -21,8 +20,9 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return Icon().pixmap(size, mode, state);
     }
+    // size is in device pixels; QIcon::pixmap wants it in logical ones.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-        return Icon().pixmap(size, scale, mode, state);
+        return Icon().pixmap(size / scale, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return Icon().availableSizes(mode, state);
@@ -38,18 +38,18 @@ private:
         if (!icon_) {
             // The fallback is only built when the theme lacks the icon.
             icon_ = QIcon::hasThemeIcon(themeName_) ? QIcon::fromTheme(themeName_)
-                                                    : QApplication::style()->standardIcon(fallback_);
+                                                    : PictureIcon(fallback_);
         }
         return *icon_;
     }
 
     QString themeName_;
-    QStyle::StandardPixmap fallback_;
+    TPicture fallback_;
     std::optional<QIcon> icon_;
 };
 
 }  // namespace
 
-QIcon LazyThemeIcon(const QString& themeName, QStyle::StandardPixmap fallback) {
+QIcon LazyThemeIcon(const QString& themeName, TPicture fallback) {
     return QIcon(new TLazyIconEngine(themeName, fallback));
 }

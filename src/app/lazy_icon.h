@@ -1,9 +1,10 @@
 // An icon looked up the first time it is drawn or measured, so building the
-// menus and the tool bar decodes no image files.
+// menus and the tool bar decodes and draws nothing.
 #pragma once
 
 #include <QIcon>
-#include <QStyle>
 
-// The theme's icon `themeName`, else the style's `fallback`, chosen on first use.
-QIcon LazyThemeIcon(const QString& themeName, QStyle::StandardPixmap fallback);
+#include "app/picture_icon.h"
+
+// The theme's icon `themeName`, else the built-in `fallback` picture, chosen on first use.
+QIcon LazyThemeIcon(const QString& themeName, TPicture fallback);

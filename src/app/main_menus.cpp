@@ -10,28 +10,13 @@
 #include "app/about_dialog.h"
 #include "app/channel_grid.h"
 #include "app/help_window.h"
-#include "app/lazy_icon.h"
 #include "app/main_window.h"
+#include "app/tool_pictures.h"
 #include "app/visible_dialog.h"
 #include "files/recent_files.h"
 #include "model/grid_columns.h"
 
 namespace {
-
-QIcon ToolIcon(Cmd id) {
-    switch (id) {
-    case Cmd::New: return LazyThemeIcon(QStringLiteral("document-new"), QStyle::SP_FileIcon);
-    case Cmd::Open: return LazyThemeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton);
-    case Cmd::Save: return LazyThemeIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton);
-    case Cmd::Copy: return LazyThemeIcon(QStringLiteral("edit-copy"), QStyle::SP_FileDialogContentsView);
-    case Cmd::Paste: return LazyThemeIcon(QStringLiteral("edit-paste"), QStyle::SP_FileDialogDetailedView);
-    case Cmd::Print: return LazyThemeIcon(QStringLiteral("document-print"), QStyle::SP_ComputerIcon);
-    case Cmd::ReadRadio: return LazyThemeIcon(QStringLiteral("go-down"), QStyle::SP_ArrowDown);
-    case Cmd::WriteRadio: return LazyThemeIcon(QStringLiteral("go-up"), QStyle::SP_ArrowUp);
-    case Cmd::HelpTopics: return LazyThemeIcon(QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton);
-    default: return {};
-    }
-}
 
 // Commands that work from the start; the others wait for SetCommandHandler.
 bool IsBuiltIn(Cmd id) {

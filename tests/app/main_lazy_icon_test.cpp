@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/lazy_icon.h"
+#include "app/tool_pictures.h"
 
 class LazyIconTest : public QObject {
     Q_OBJECT
@@ -34,11 +34,11 @@ private slots:
     void matchesTheEagerLookup_data() {
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("fallback");
+        QTest::addColumn<int>("fallback");  // the built-in picture: an index of ToolPictures()
         QTest::addColumn<bool>("themed");
-        QTest::newRow("themed") << "qv72test" << "qv72-red" << int(QStyle::SP_DialogOpenButton) << true;
-        QTest::newRow("missing from the theme") << "qv72test" << "document-open" << int(QStyle::SP_ArrowUp) << false;
-        QTest::newRow("no theme") << "qv72-no-such-theme" << "document-save" << int(QStyle::SP_DialogSaveButton) << false;
+        QTest::newRow("themed") << "qv72test" << "qv72-red" << 1 << true;
+        QTest::newRow("missing from the theme") << "qv72test" << "document-open" << 7 << false;
+        QTest::newRow("no theme") << "qv72-no-such-theme" << "document-save" << 2 << false;
     }
 
     void matchesTheEagerLookup() {
@@ -48,15 +48,19 @@ private slots:
         QFETCH(bool, themed);
         QIcon::setThemeName(theme);
         QCOMPARE(QIcon::hasThemeIcon(name), themed);
-        const auto pixmap = static_cast<QStyle::StandardPixmap>(fallback);
-        const QIcon lazy = LazyThemeIcon(name, pixmap);
+        const TPicture picture = ToolPictures()[fallback].picture;
+        const QIcon lazy = LazyThemeIcon(name, picture);
         QVERIFY(!lazy.isNull());
-        const QIcon eager = QIcon::fromTheme(name, QApplication::style()->standardIcon(pixmap));
+        const QIcon eager = QIcon::fromTheme(name, PictureIcon(picture));
         for (int size : {16, 24, 32}) {
             const QImage got = lazy.pixmap(size).toImage();
             QVERIFY(!got.isNull());
             QCOMPARE(got, eager.pixmap(size).toImage());
             QCOMPARE(lazy.pixmap(size, QIcon::Disabled).toImage(), eager.pixmap(size, QIcon::Disabled).toImage());
+            // On a display with twice the pixels.
+            const QPixmap sharp = lazy.pixmap(QSize(size, size), 2.0);
+            if (!themed) QCOMPARE(sharp.size(), QSize(2 * size, 2 * size));
+            QCOMPARE(sharp.toImage(), eager.pixmap(QSize(size, size), 2.0).toImage());
         }
         QCOMPARE(lazy.availableSizes(), eager.availableSizes());
         QCOMPARE(lazy.name(), eager.name());

@@ -19,6 +19,24 @@
 #include "app/main_window.h"
 #include "main_test_support.h"
 
+namespace {
+
+bool HasOpaquePixels(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() == 255) return true;
+    return false;
+}
+
+bool HasColouredPixels(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).hsvSaturation() > 100) return true;
+    return false;
+}
+
+}  // namespace
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -49,6 +67,7 @@ private slots:
     void pasteThatChangesACellModifiesTheDocumentAtOnce();
     void f10OpensTheMenus();
     void helpFromAModalDialogIsOneOfItsWindows();
+    void toolButtonsShowTheirOwnPicturesWithoutATheme();
 };
 
 void MainWindowTest::startArguments_data() {
@@ -398,3 +417,30 @@ void MainWindowTest::helpFromAModalDialogIsOneOfItsWindows() {
 }
 
 #include "main_window_test.moc"
+
+void MainWindowTest::toolButtonsShowTheirOwnPicturesWithoutATheme() {
+    QIcon::setThemeName(QStringLiteral("qv72-no-such-theme"));
+    ProgramFolder folder;
+    ScriptedPrompts prompts;
+    auto w = Start(folder, {}, &prompts);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto* bar = w->findChild<QToolBar*>(QStringLiteral("tbMain"));
+    QList<QImage> pictures;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) continue;
+        for (int size : {16, 24}) QVERIFY2(HasOpaquePixels(a->icon().pixmap(size).toImage()), qPrintable(a->text()));
+        const QImage picture = a->icon().pixmap(24).toImage();
+        QVERIFY2(!pictures.contains(picture), qPrintable(a->text() + " looks like another button"));
+        pictures << picture;
+    }
+    QCOMPARE(pictures.size(), static_cast<qsizetype>(ToolButtons().size()));
+
+    // A button waiting for its command shows its picture greyed.
+    QAction* read = w->findChild<QAction*>(QStringLiteral("miUpload"));
+    QVERIFY(!read->isEnabled());
+    QVERIFY(HasColouredPixels(read->icon().pixmap(24).toImage()));
+    const QImage shown = bar->widgetForAction(read)->grab().toImage();
+    QVERIFY(HasOpaquePixels(shown));
+    QVERIFY(!HasColouredPixels(shown));
+}
