@@ -77,8 +77,8 @@ void TransferPicture(TPictureCanvas& c, bool toRadio) {
     c.Box(0.5, 5.5, 7.5, 15.5, kMetal, kInk);
     c.Box(2.5, 7.5, 5.5, 9.5, kLamp, kInk);
     Writing(c, 2.5, 5.5, 11.5, 13.5);
-    c.Box(9.5, 8.5, 15.5, 15.5, kPaper, kInk);
-    Writing(c, 11.5, 13.5, 10.5, 13.5);
+    c.Shape({{9.5, 8.5}, {13.5, 8.5}, {15.5, 10.5}, {15.5, 15.5}, {9.5, 15.5}}, kPaper, kInk);
+    Writing(c, 11.5, 13.5, 11.5, 13.5);
     if (toRadio) {
         c.Shape({{15.5, 2.5}, {9.5, 2.5}, {9.5, 0.5}, {5.5, 4}, {9.5, 7.5}, {9.5, 5.5}, {15.5, 5.5}}, kWriteArrow, kInk);
     } else {
