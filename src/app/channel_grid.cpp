@@ -103,21 +103,33 @@ void TChannelGrid::SetVisibility(const grid::ItemVisibility& visibility) {
     ApplyVisibility();
 }
 
-void TChannelGrid::MeasureColumns() {
-    // Setting the font and showing the grid both announce a change; one
-    // measurement per font is enough.
-    if (measuredFont_ == font()) return;
-    measuredFont_ = font();
-    const QFontMetrics metrics(font());
+ColumnWidths MeasureColumnTexts(const QFontMetrics& metrics) {
     constexpr int kHeadingMargins = 2;  // the section's frame
+    ColumnWidths widths{};
     for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
         const grid::ColumnInfo& column = grid::Column(col);
         int cells = 0;
         for (const std::string& text : grid::ColumnTexts(col)) cells = std::max(cells, metrics.horizontalAdvance(FromCell(text)));
         const int heading = std::max(metrics.horizontalAdvance(QString::fromLatin1(column.line1)),
                                      metrics.horizontalAdvance(QString::fromLatin1(column.line2)));
-        textWidths_[static_cast<std::size_t>(col)] = std::max(cells + CellTextRoom(col), heading + kHeadingMargins);
+        widths[static_cast<std::size_t>(col)] = std::max(cells + CellTextRoom(col), heading + kHeadingMargins);
     }
+    return widths;
+}
+
+bool IsLaidOutFace(const QFont& font) {
+    const QFontInfo face(font);
+    return kGridFonts.contains(face.family()) && face.pixelSize() == kGridFontPixels;
+}
+
+void TChannelGrid::MeasureColumns() {
+    // Setting the font and showing the grid both announce a change; one
+    // measurement per font is enough.
+    if (measuredFont_ == font()) return;
+    measuredFont_ = font();
+    // Every text fits the laid-out widths in their own face (a test measures it),
+    // so only another face is measured: that spares start-up some 500 text layouts.
+    textWidths_ = IsLaidOutFace(font()) ? ColumnWidths{} : MeasureColumnTexts(QFontMetrics(font()));
 }
 
 int TChannelGrid::TextWidth(int col) const { return textWidths_.at(static_cast<std::size_t>(col)); }

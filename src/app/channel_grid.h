@@ -1,5 +1,6 @@
 #pragma once
 #include <QTableView>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -11,6 +12,13 @@ class TQVmem;
 class TCellDelegate;
 class TChannelGridModel;
 class TChannelGridHeader;
+class QFontMetrics;
+
+using ColumnWidths = std::array<int, grid::kColumnCount>;
+// The width each column's widest text and header need in metrics.
+ColumnWidths MeasureColumnTexts(const QFontMetrics& metrics);
+// True for the face the columns were laid out in: Arial, or Liberation Sans with its metrics.
+bool IsLaidOutFace(const QFont& font);
 
 // The main window's channel grid (grdCh): one row per channel of GridChannels,
 // one column per channel setting. Every accepted change is written into
@@ -39,7 +47,7 @@ public:
     bool HasEditFocus() const;
 
     QString CurrentDescription() const;  // F2 text of the current column
-    // The width the column's widest text and header need in the grid's font.
+    // The width the column needs beyond its laid-out width in the grid's font (0: none).
     int TextWidth(int col) const;
 
     // The Yes/No question before a whole channel is pasted, and the pick list;
@@ -79,7 +87,7 @@ private:
     TChannelGridModel* model_;
     TCellDelegate* delegate_;
     TChannelGridHeader* header_;
-    std::array<int, grid::kColumnCount> textWidths_{};
+    ColumnWidths textWidths_{};
     std::optional<QFont> measuredFont_;  // the font textWidths_ were measured in
     QuestionHandler ask_;
     PickHandler pick_;

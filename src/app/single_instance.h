@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
+class THandOverServer;
 
 // The program runs once per user: the first start holds the lock "QV72_Win" in
 // the user's runtime folder; a lock left by a program that has ended is taken over.
@@ -29,5 +29,5 @@ private:
 
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<THandOverServer> server_;
 };

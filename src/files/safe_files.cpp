@@ -1,5 +1,6 @@
 #include "files/safe_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -75,11 +76,15 @@ ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::str
         ::close(fd);
         return stated ? ReadOutcome::NotRegular : ReadOutcome::Failed;
     }
-    bytes.resize(limit);
+    // Room for the file as it stands and one byte more, so a small file costs
+    // no more memory than it needs; a file growing meanwhile is read up to limit.
+    constexpr std::size_t kMinimumRoom = 4096;
+    bytes.resize(std::min(limit, std::max(kMinimumRoom, static_cast<std::size_t>(st.st_size) + 1)));
     std::size_t done = 0;
     bool failed = false;
     while (done < limit) {
-        const ssize_t n = ::read(fd, bytes.data() + done, limit - done);
+        if (done == bytes.size()) bytes.resize(std::min(limit, 2 * bytes.size()));
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             failed = n < 0;

@@ -301,14 +301,18 @@ void GridChannelGridTest::textsFitTheColumnsInArialMetrics() {
     GridFixture f;
     QCOMPARE(QFontInfo(f.grid.font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(f.grid.font()).pixelSize(), 12);
+    // The grid trusts the laid-out widths for this face without measuring: every
+    // text it can show must really fit them.
+    QVERIFY(IsLaidOutFace(f.grid.font()));
+    const QFontMetrics metrics(f.grid.font());
+    const ColumnWidths needed = MeasureColumnTexts(metrics);
     for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
         const int laidOut = grid::Column(col).width;
-        QVERIFY2(f.grid.TextWidth(col) <= laidOut,
-                 qPrintable(QStringLiteral("column %1 needs %2 of %3").arg(col).arg(f.grid.TextWidth(col)).arg(laidOut)));
+        const int need = needed[static_cast<std::size_t>(col)];
+        QVERIFY2(need <= laidOut, qPrintable(QStringLiteral("column %1 needs %2 of %3").arg(col).arg(need).arg(laidOut)));
         QCOMPARE(f.grid.columnWidth(col - 1), laidOut);
     }
     // Every cell now shown fits its column.
-    const QFontMetrics metrics(f.grid.font());
     for (int channel = 1; channel <= grid::kChannelRows; ++channel)
         for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col)
             if (col != 33)
@@ -319,6 +323,10 @@ void GridChannelGridTest::aWiderFaceWidensTheColumns() {
     GridFixture f;
     QFont wide(QStringLiteral("DejaVu Sans"));
     wide.setPixelSize(15);
+    QVERIFY(!IsLaidOutFace(wide));
+    QFont larger = f.grid.font();  // the laid-out face, but not at its size
+    larger.setPixelSize(15);
+    QVERIFY(!IsLaidOutFace(larger));
     f.grid.setFont(wide);
     const QFontMetrics metrics(wide);
     int widened = 0;

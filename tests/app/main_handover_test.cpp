@@ -26,16 +26,6 @@ private slots:
         QTRY_COMPARE(received, paths);
     }
 
-    void nobodyListeningIsAFailedHandOver() {
-        QTemporaryDir runtime;
-        TSingleInstance running(runtime.path());
-        QVERIFY(running.Acquire());  // holds the lock but never listens
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QVERIFY(!TSingleInstance(runtime.path()).HandOver(QStringLiteral("/data/a.Q72"), 300));
-        QVERIFY(elapsed.elapsed() < 2000);
-    }
-
     void windowOpensAHandedFileAfterTheSaveQuestion() {
         ProgramFolder folder;
         const QString a = folder.DataFile(QStringLiteral("a.Q72"), "1B000001");

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "files/data_file.h"
+#include "files/safe_files.h"
 #include "files/text_rules.h"
 #include "scratch_folder.h"
 
@@ -57,6 +58,31 @@ TEST_F(DataFileTest, AcceptsFilesOfAtLeastTheImageSize) {
             EXPECT_EQ(current.SerialNumber, "KEEPME");  // unchanged
         }
     }
+}
+
+// The reader sizes its buffer from the file and grows it: every byte up to the
+// limit arrives, and "longer" tells exactly whether more followed.
+TEST_F(DataFileTest, ReadsEveryByteUpToTheLimitWhateverTheSize) {
+    struct ReadCase { std::size_t size, limit; };
+    for (const ReadCase c : {ReadCase{0, 10}, {4095, 1 << 20}, {4096, 1 << 20}, {4097, 1 << 20}, {10000, 1 << 20},
+                             {10000, 10000}, {10000, 9999}, {10000, 4096}, {5, 0}}) {
+        std::string content(c.size, '\0');
+        for (std::size_t i = 0; i < c.size; ++i) content[i] = static_cast<char>(i * 7 + i / 256);
+        const fs::path p = folder / "read.bin";
+        std::ofstream(p, std::ios::binary) << content;
+        std::string bytes = "old";
+        bool longer = true;
+        ASSERT_EQ(ReadRegularFile(p.string(), c.limit, bytes, longer), ReadOutcome::Ok) << c.size << "/" << c.limit;
+        EXPECT_EQ(bytes, content.substr(0, c.limit)) << c.size << "/" << c.limit;
+        EXPECT_EQ(longer, c.size > c.limit) << c.size << "/" << c.limit;
+    }
+    // A file whose size is not known beforehand (the system's own files say 0) is read whole.
+    std::string bytes;
+    bool longer = true;
+    ASSERT_EQ(ReadRegularFile("/proc/self/smaps", 1 << 24, bytes, longer), ReadOutcome::Ok);
+    EXPECT_GT(bytes.size(), 3 * 4096u);
+    EXPECT_EQ(bytes.back(), '\n');
+    EXPECT_FALSE(longer);
 }
 
 TEST_F(DataFileTest, FileErrorsNameTheSystemsReason) {

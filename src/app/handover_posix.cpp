@@ -1,0 +1,163 @@
+// The hand-over channel on Unix: a Unix-domain socket watched by the event loop.
+// Plain sockets keep the network library (and what it loads) out of start-up.
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QStringList>
+#include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "app/handover.h"
+
+namespace {
+
+constexpr int kConnectRetryMs = 100;
+constexpr int kBacklog = 8;
+constexpr qsizetype kReadChunk = 4096;
+
+// The address of path; false when the path does not fit a socket address.
+bool SocketAddress(const QString& path, sockaddr_un& address) {
+    const QByteArray name = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || name.size() >= qsizetype(sizeof address.sun_path)) return false;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    return true;
+}
+
+// Only a process of this user may hand files over, and only to this user's program.
+bool PeerIsThisUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
+}
+
+class TPosixServer : public THandOverServer {
+public:
+    TPosixServer(int fd, QString path, std::function<void(const QString&)> onFile)
+        : fd_(fd), path_(std::move(path)), onFile_(std::move(onFile)), listener_(fd, QSocketNotifier::Read) {
+        QObject::connect(&listener_, &QSocketNotifier::activated, [this] { Accept(); });
+    }
+    ~TPosixServer() override {
+        for (auto& [fd, peer] : peers_) close(fd);
+        close(fd_);
+        unlink(QFile::encodeName(path_).constData());
+    }
+
+private:
+    struct Peer {
+        std::unique_ptr<QSocketNotifier> notifier;
+        THandOverReader reader;
+    };
+
+    void Accept() {
+        for (;;) {
+            const int fd = accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) return;
+            if (!PeerIsThisUser(fd)) {
+                close(fd);
+                continue;
+            }
+            auto& peer = peers_[fd];
+            peer.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+            QObject::connect(peer.notifier.get(), &QSocketNotifier::activated, [this, fd] { Read(fd); });
+        }
+    }
+
+    // The paths are given once this connection's state is settled: opening a file
+    // may ask a question, and the event loop then runs on inside the call.
+    void Read(int fd) {
+        QStringList paths;
+        ReadAvailable(fd, paths);
+        for (const QString& path : paths) onFile_(path);
+    }
+
+    void ReadAvailable(int fd, QStringList& paths) {
+        THandOverReader& reader = peers_.at(fd).reader;
+        const auto collect = [&paths](const QString& path) { paths.append(path); };
+        char buffer[kReadChunk];
+        for (;;) {
+            const ssize_t got = read(fd, buffer, sizeof buffer);
+            if (got > 0) {
+                if (!reader.Append(buffer, got, collect)) return Drop(fd);
+                continue;
+            }
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            return Drop(fd);  // the sender has finished, or the connection failed
+        }
+    }
+
+    // The notifier is inside its own signal here, so it is deleted later.
+    void Drop(int fd) {
+        auto node = peers_.extract(fd);
+        node.mapped().notifier->setEnabled(false);
+        node.mapped().notifier.release()->deleteLater();
+        close(fd);
+    }
+
+    int fd_;
+    QString path_;
+    std::function<void(const QString&)> onFile_;
+    QSocketNotifier listener_;
+    std::map<int, Peer> peers_;
+};
+
+}  // namespace
+
+std::unique_ptr<THandOverServer> THandOverServer::Listen(const QString& socketPath,
+                                                         std::function<void(const QString& path)> onFile) {
+    // The socket is made under a temporary name, closed to other users, and only
+    // then renamed into place, so nobody else can ever connect to it. The caller
+    // holds the lock, so a socket already there was left by a program that has ended.
+    const QString temporary = socketPath + QStringLiteral(".%1").arg(getpid());
+    sockaddr_un address{};
+    if (!SocketAddress(temporary, address)) return nullptr;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return nullptr;
+    unlink(address.sun_path);
+    const bool ready = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                       chmod(address.sun_path, S_IRUSR | S_IWUSR) == 0 && listen(fd, kBacklog) == 0 &&
+                       rename(address.sun_path, QFile::encodeName(socketPath).constData()) == 0;
+    if (!ready) {
+        unlink(address.sun_path);
+        close(fd);
+        return nullptr;
+    }
+    return std::make_unique<TPosixServer>(fd, socketPath, std::move(onFile));
+}
+
+bool HandOverTo(const QString& socketPath, const QString& path, int timeoutMs) {
+    sockaddr_un address{};
+    if (!SocketAddress(socketPath, address)) return false;
+    const QDeadlineTimer deadline(timeoutMs);
+    int fd = -1;
+    // A program still starting is given until the deadline to listen.
+    for (;;) {
+        fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) break;
+        close(fd);
+        if (deadline.remainingTime() < kConnectRetryMs) return false;
+        QThread::msleep(kConnectRetryMs);
+    }
+    bool sent = PeerIsThisUser(fd);
+    const qint64 leftMs = std::max<qint64>(deadline.remainingTime(), 1);
+    const timeval limit{static_cast<time_t>(leftMs / 1000), static_cast<suseconds_t>(leftMs % 1000 * 1000)};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    const QByteArray message = HandOverMessage(path);
+    for (qsizetype done = 0; sent && done < message.size();) {
+        const ssize_t wrote = send(fd, message.constData() + done, message.size() - done, MSG_NOSIGNAL);
+        if (wrote > 0) done += wrote;
+        else if (wrote < 0 && errno == EINTR) continue;
+        else sent = false;
+    }
+    close(fd);
+    return sent;
+}

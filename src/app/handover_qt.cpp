@@ -1,0 +1,73 @@
+// The hand-over channel through Qt's local sockets, for systems without Unix-domain
+// sockets (a named pipe on Windows, open to this user only).
+#include <QDeadlineTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStringList>
+#include <QThread>
+
+#include "app/handover.h"
+
+namespace {
+
+constexpr int kConnectRetryMs = 100;
+
+class TQtServer : public THandOverServer {
+public:
+    explicit TQtServer(std::function<void(const QString&)> onFile) : onFile_(std::move(onFile)) {
+        server_.setSocketOptions(QLocalServer::UserAccessOption);
+        QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { Accept(); });
+    }
+    bool Listen(const QString& socketPath) {
+        // The caller holds the lock, so a socket already there belongs to a program that has ended.
+        QLocalServer::removeServer(socketPath);
+        return server_.listen(socketPath);
+    }
+
+private:
+    void Accept() {
+        while (QLocalSocket* peer = server_.nextPendingConnection()) {
+            auto reader = std::make_shared<THandOverReader>();
+            QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer, reader] {
+                // Paths are given after the read: opening a file may run the event loop.
+                QStringList paths;
+                const QByteArray bytes = peer->readAll();
+                if (!reader->Append(bytes.constData(), bytes.size(), [&paths](const QString& p) { paths.append(p); }))
+                    peer->abort();
+                for (const QString& path : paths) onFile_(path);
+            });
+        }
+    }
+
+    std::function<void(const QString&)> onFile_;
+    QLocalServer server_;
+};
+
+}  // namespace
+
+std::unique_ptr<THandOverServer> THandOverServer::Listen(const QString& socketPath,
+                                                         std::function<void(const QString& path)> onFile) {
+    auto server = std::make_unique<TQtServer>(std::move(onFile));
+    if (!server->Listen(socketPath)) return nullptr;
+    return server;
+}
+
+bool HandOverTo(const QString& socketPath, const QString& path, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    QLocalSocket socket;
+    // A program still starting is given until the deadline to listen.
+    for (;;) {
+        socket.connectToServer(socketPath);
+        if (socket.waitForConnected(int(deadline.remainingTime()))) break;
+        if (deadline.remainingTime() < kConnectRetryMs) return false;
+        QThread::msleep(kConnectRetryMs);
+    }
+    socket.write(HandOverMessage(path));
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(int(deadline.remainingTime()))) {
+    }
+    const bool sent = socket.bytesToWrite() == 0;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(int(deadline.remainingTime()));
+    return sent;
+}
