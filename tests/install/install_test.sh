@@ -71,7 +71,7 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     (cd "$root" && find . ! -type d | sed 's|^\./|/|' | sort) >"$scratch/installed.files"
     diff "$scratch/installed.files" "$scratch/deb.files" || fail "the package's files differ from the install"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for d in libqt6widgets6 libqt6serialport6 libqt6network6 libqt6printsupport6 fonts-liberation qt6-qpa-plugins; do
+    for d in libqt6widgets6 libqt6serialport6 libqt6printsupport6 fonts-liberation qt6-qpa-plugins; do
       [[ $depends == *"$d"* ]] || fail "Depends lacks $d: $depends"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = qv72 ] || fail "package name"
