@@ -11,7 +11,9 @@
 
 #include "app/about_dialog.h"
 #include "app/file_data_dialog.h"
+#include "app/help_contexts.h"
 #include "app/help_topics.h"
+#include "app/main_commands.h"
 #include "app/main_prompts.h"
 #include "app/password_dialog.h"
 #include "app/single_instance.h"
@@ -29,6 +31,7 @@ private slots:
     void aboutShowsTheVersion();
     void fileDataShowsTheEncodedImage();
     void everyHelpTopicExists();
+    void helpMenuTopicsAreTheMenuItems();
     void everyEditorFieldHasAHelpTopic();
     void secondInstanceIsRefused();
     void unwritableProgramFolderUsesTheUserFolder();
@@ -180,6 +183,23 @@ void DialogsTest::everyHelpTopicExists() {
             QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target), qPrintable(t.page + " -> " + target));
         }
     }
+}
+
+// The contents' menu groups hold exactly the topics of menu items, and every menu
+// item has its topic there.
+void DialogsTest::helpMenuTopicsAreTheMenuItems() {
+    QSet<int> commandTopics;
+    for (const CommandInfo& c : Commands()) commandTopics.insert(c.helpContext);
+    QSet<int> menuTopics;
+    for (const HelpTopic& t : HelpTopics()) {
+        if (!t.group.contains(QStringLiteral("menu"))) continue;
+        QVERIFY2(commandTopics.contains(t.context), qPrintable(t.group + " / " + t.title));
+        menuTopics.insert(t.context);
+    }
+    for (const CommandInfo& c : Commands())
+        QVERIFY2(menuTopics.contains(c.helpContext) || c.helpContext == help::kContents ||
+                     c.helpContext == help::kGetStarted || c.helpContext == help::kCommonProblems,
+                 c.objectName);
 }
 
 void DialogsTest::everyEditorFieldHasAHelpTopic() {
