@@ -1,6 +1,7 @@
 #!/bin/sh
-# Measures qv72 beside an empty Qt main window of the same size: process start to
-# exit, each shown once and then closed through the normal path
+# Measures qv72 beside an empty Qt main window of the same size and beside one that
+# shows a menu bar and one line of text: process start to exit, each shown once and
+# then closed through the normal path
 # (QV72_EXIT_AFTER_SHOW=1), medians of interleaved runs, and the median peak memory
 # of each. Runs offscreen, and under Xvfb as well when it is installed.
 # Usage: scripts/measure_startup.sh [path/to/qv72]   (default: build/bin/qv72)
@@ -28,12 +29,14 @@ cp "$program" "$work/qv72"
 [ -f "$bin/default.Q72" ] && cp "$bin/default.Q72" "$work/"
 mkdir -m 700 "$work/runtime"
 
-echo "== building the empty window"
+echo "== building the empty window and the one-line window"
 compiler=${CXX:-c++}
 command -v ccache >/dev/null 2>&1 && compiler="ccache $compiler"
-# shellcheck disable=SC2046 # pkg-config gives several words on purpose
-$compiler -std=c++17 -O2 -fPIC -o "$work/empty_window" "$source_dir/bench/startup/empty_window.cpp" \
-    $(pkg-config --cflags --libs Qt6Widgets)
+for variant in empty_window:-UQV72_WITH_TEXT text_window:-DQV72_WITH_TEXT; do
+    # shellcheck disable=SC2046 # pkg-config gives several words on purpose
+    $compiler -std=c++17 -O2 -fPIC "${variant#*:}" -o "$work/${variant%%:*}" \
+        "$source_dir/bench/startup/empty_window.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+done
 
 export QV72_EXIT_AFTER_SHOW=1 XDG_RUNTIME_DIR="$work/runtime"
 
@@ -48,30 +51,36 @@ time_one() {
 
 peak_kb() { /usr/bin/time -f '%M' "$1" 2>&1 >/dev/null | tail -n 1; }
 
-# One platform: warm-up, interleaved timed runs (the order alternates), then memory.
+programs="qv72 empty_window text_window"
+
+# One platform: warm-up, interleaved timed runs (the order rotates), then memory.
 measure() {
     label=$1
-    : >"$work/qv72.t"; : >"$work/empty.t"; : >"$work/qv72.m"; : >"$work/empty.m"
-    for _ in 1 2 3; do time_one "$work/qv72" >/dev/null; time_one "$work/empty_window" >/dev/null; done
+    for p in $programs; do : >"$work/$p.t"; : >"$work/$p.m"; done
+    for _ in 1 2 3; do for p in $programs; do time_one "$work/$p" >/dev/null; done; done
     i=0
     while [ "$i" -lt "$runs" ]; do
-        if [ $((i % 2)) -eq 0 ]; then
-            time_one "$work/qv72" >>"$work/qv72.t"; time_one "$work/empty_window" >>"$work/empty.t"
-        else
-            time_one "$work/empty_window" >>"$work/empty.t"; time_one "$work/qv72" >>"$work/qv72.t"
-        fi
+        case $((i % 3)) in
+            0) order="qv72 empty_window text_window" ;;
+            1) order="empty_window text_window qv72" ;;
+            *) order="text_window qv72 empty_window" ;;
+        esac
+        for p in $order; do time_one "$work/$p" >>"$work/$p.t"; done
         i=$((i + 1))
     done
-    for _ in 1 2 3 4 5; do peak_kb "$work/qv72" >>"$work/qv72.m"; peak_kb "$work/empty_window" >>"$work/empty.m"; done
+    for _ in 1 2 3 4 5; do for p in $programs; do peak_kb "$work/$p" >>"$work/$p.m"; done; done
     awk -v label="$label" -v runs="$runs" \
-        -v qt="$(median <"$work/qv72.t")" -v et="$(median <"$work/empty.t")" \
-        -v qm="$(median <"$work/qv72.m")" -v em="$(median <"$work/empty.m")" 'BEGIN {
+        -v qt="$(median <"$work/qv72.t")" -v et="$(median <"$work/empty_window.t")" \
+        -v tt="$(median <"$work/text_window.t")" \
+        -v qm="$(median <"$work/qv72.m")" -v em="$(median <"$work/empty_window.m")" \
+        -v tm="$(median <"$work/text_window.m")" 'BEGIN {
         printf "== %s: start to exit, medians of %d interleaved runs\n", label, runs;
-        printf "%-14s %8s %10s\n", "", "time", "peak mem";
-        printf "%-14s %6.3f s %7.1f MB\n", "qv72", qt, qm / 1024;
-        printf "%-14s %6.3f s %7.1f MB\n", "empty window", et, em / 1024;
-        printf "%-14s %8.2f %10.2f   (targets 1.2 and 1.3: %s, %s)\n", "ratio", qt / et, qm / em,
-            (qt / et <= 1.2 ? "ok" : "OVER"), (qm / em <= 1.3 ? "ok" : "OVER");
+        printf "%-26s %8s %10s %14s\n", "", "time", "peak mem", "ratio to empty";
+        printf "%-26s %6.3f s %7.1f MB %7.2f %6.2f\n", "qv72", qt, qm / 1024, qt / et, qm / em;
+        printf "%-26s %6.3f s %7.1f MB\n", "empty window", et, em / 1024;
+        printf "%-26s %6.3f s %7.1f MB %7.2f %6.2f\n", "window with one line", tt, tm / 1024, tt / et, tm / em;
+        printf "targets 1.2 and 1.3 of the empty window: %s, %s; qv72 to the one-line window: %.2f, %.2f\n",
+            (qt / et <= 1.2 ? "ok" : "OVER"), (qm / em <= 1.3 ? "ok" : "OVER"), qt / tt, qm / tm;
         printf "qv72 absolute (targets 0.25 s and 80 MB): %s, %s\n",
             (qt < 0.25 ? "ok" : "OVER"), (qm / 1024 < 80 ? "ok" : "OVER");
     }'
