@@ -10,6 +10,16 @@
 #include "app/lazy_icon.h"
 #include "app/tool_pictures.h"
 
+namespace {
+
+int drawings = 0;
+void CountedPicture(TPictureCanvas& c) {
+    ++drawings;
+    c.Box(0.5, 0.5, 15.5, 15.5, Qt::white, Qt::black);
+}
+
+}  // namespace
+
 class LazyIconTest : public QObject {
     Q_OBJECT
 
@@ -64,6 +74,18 @@ private slots:
         }
         QCOMPARE(lazy.availableSizes(), eager.availableSizes());
         QCOMPARE(lazy.name(), eager.name());
+    }
+
+    // Building the menus makes and asks about icons; only showing one draws it.
+    void drawsNothingUntilShown() {
+        QIcon::setThemeName(QStringLiteral("qv72-no-such-theme"));
+        drawings = 0;
+        const QIcon icon = LazyThemeIcon(QStringLiteral("document-new"), CountedPicture);
+        QVERIFY(!icon.isNull());
+        const QIcon copy = icon;
+        QCOMPARE(drawings, 0);
+        QVERIFY(!copy.pixmap(16).isNull());
+        QCOMPARE(drawings, 1);
     }
 };
 
