@@ -2,14 +2,14 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <functional>
 #include <optional>
 
 namespace {
 
 class TLazyIconEngine : public QIconEngine {
 public:
-    TLazyIconEngine(QString themeName, TPicture fallback)
-        : themeName_(std::move(themeName)), fallback_(fallback) {}
+    explicit TLazyIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -28,28 +28,28 @@ public:
         return Icon().availableSizes(mode, state);
     }
     QString iconName() override { return Icon().name(); }
-    // Both sources always give an icon; asking must not decode it.
+    // Every source here gives an icon; asking must not decode it.
     bool isNull() override { return icon_ ? icon_->isNull() : false; }
     QString key() const override { return QStringLiteral("TLazyIconEngine"); }
     QIconEngine* clone() const override { return new TLazyIconEngine(*this); }
 
 private:
     const QIcon& Icon() {
-        if (!icon_) {
-            // The fallback is only built when the theme lacks the icon.
-            icon_ = QIcon::hasThemeIcon(themeName_) ? QIcon::fromTheme(themeName_)
-                                                    : PictureIcon(fallback_);
-        }
+        if (!icon_) icon_ = make_();
         return *icon_;
     }
 
-    QString themeName_;
-    TPicture fallback_;
+    std::function<QIcon()> make_;
     std::optional<QIcon> icon_;
 };
 
 }  // namespace
 
+QIcon LazyIcon(std::function<QIcon()> make) { return QIcon(new TLazyIconEngine(std::move(make))); }
+
 QIcon LazyThemeIcon(const QString& themeName, TPicture fallback) {
-    return QIcon(new TLazyIconEngine(themeName, fallback));
+    // The fallback is only built when the theme lacks the icon.
+    return LazyIcon([themeName, fallback] {
+        return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : PictureIcon(fallback);
+    });
 }

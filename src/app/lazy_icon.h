@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QIcon>
+#include <functional>
 
 #include "app/picture_icon.h"
 
+// The icon make gives, made when it is first needed (make must always give one).
+QIcon LazyIcon(std::function<QIcon()> make);
 // The theme's icon `themeName`, else the built-in `fallback` picture, chosen on first use.
 QIcon LazyThemeIcon(const QString& themeName, TPicture fallback);

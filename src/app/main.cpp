@@ -4,6 +4,7 @@
 
 #include "alignment/alignment_command.h"
 #include "app/app_paths.h"
+#include "app/app_style.h"
 #include "app/main_window.h"
 #include "app/radio_commands.h"
 #include "app/single_instance.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     if (!instance.Acquire()) return HandOverStartFile(instance, argc, argv);
 
     QApplication app(argc, argv);
+    // The style chosen for this run (-style, QT_STYLE_OVERRIDE or the desktop's).
+    QApplication::setStyle(new TAppStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("QV72"));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qv72.QV72"));

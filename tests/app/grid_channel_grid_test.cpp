@@ -327,6 +327,12 @@ void GridChannelGridTest::aWiderFaceWidensTheColumns() {
     QFont larger = f.grid.font();  // the laid-out face, but not at its size
     larger.setPixelSize(15);
     QVERIFY(!IsLaidOutFace(larger));
+    // The face is the first installed family of the font's list.
+    QFont listed = f.grid.font();
+    listed.setFamilies({QStringLiteral("QV72 No Such Face"), QStringLiteral("Liberation Sans")});
+    QVERIFY(IsLaidOutFace(listed));
+    listed.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QVERIFY(!IsLaidOutFace(listed));
     f.grid.setFont(wide);
     const QFontMetrics metrics(wide);
     int widened = 0;

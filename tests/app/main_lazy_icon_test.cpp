@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/app_style.h"
 #include "app/lazy_icon.h"
 #include "app/tool_pictures.h"
 
@@ -86,6 +87,18 @@ private slots:
         QCOMPARE(drawings, 0);
         QVERIFY(!copy.pixmap(16).isNull());
         QCOMPARE(drawings, 1);
+    }
+
+    // The program's style gives the bars' extension arrows later, unchanged.
+    void styleDefersOnlyTheExtensionArrows() {
+        QStyle* desktop = QApplication::style();
+        const TAppStyle style(desktop->name());
+        for (QStyle::StandardPixmap arrow : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                             QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_DialogOkButton}) {
+            const QImage expected = desktop->standardIcon(arrow).pixmap(16).toImage();
+            QVERIFY(!expected.isNull());
+            QCOMPARE(style.standardIcon(arrow).pixmap(16).toImage(), expected);
+        }
     }
 };
 
