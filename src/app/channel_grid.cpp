@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
@@ -119,13 +118,8 @@ ColumnWidths MeasureColumnTexts(const QFontMetrics& metrics) {
 }
 
 bool IsLaidOutFace(const QFont& font) {
-    if (font.pixelSize() != kGridFontPixels) return false;
-    // The font draws in the first of its families that is installed. Asking the
-    // font database, rather than loading the face, leaves that to the first paint.
-    const QStringList families = font.families().isEmpty() ? QStringList{font.family()} : font.families();
-    for (const QString& family : families)
-        if (QFontDatabase::hasFamily(family)) return kGridFonts.contains(family);
-    return false;
+    const QFontInfo face(font);
+    return kGridFonts.contains(face.family()) && face.pixelSize() == kGridFontPixels;
 }
 
 void TChannelGrid::MeasureColumns() {
