@@ -1,10 +1,11 @@
-// The hand-over channel on Unix: a Unix-domain socket watched by the event loop.
+// The hand-over channel on Linux: a Unix-domain socket watched by the event loop.
 // Plain sockets keep the network library (and what it loads) out of start-up.
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
