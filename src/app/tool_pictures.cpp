@@ -112,8 +112,9 @@ const ToolPicture kToolPictures[] = {
     {Cmd::Copy, "edit-copy", CopyPicture},
     {Cmd::Paste, "edit-paste", PastePicture},
     {Cmd::Print, "document-print", PrintPicture},
-    {Cmd::ReadRadio, "go-down", ReadRadioPicture},
-    {Cmd::WriteRadio, "go-up", WriteRadioPicture},
+    // No desktop theme has a picture of a transfer to or from a radio: these always show their own.
+    {Cmd::ReadRadio, nullptr, ReadRadioPicture},
+    {Cmd::WriteRadio, nullptr, WriteRadioPicture},
     {Cmd::HelpTopics, "help-contents", HelpPicture},
 };
 
@@ -123,6 +124,8 @@ std::span<const ToolPicture> ToolPictures() { return kToolPictures; }
 
 QIcon ToolIcon(Cmd id) {
     for (const ToolPicture& t : kToolPictures)
-        if (t.id == id) return LazyThemeIcon(QString::fromLatin1(t.themeName), t.picture);
+        if (t.id == id)
+            return t.themeName ? LazyThemeIcon(QString::fromLatin1(t.themeName), t.picture)
+                               : LazyIcon([picture = t.picture] { return PictureIcon(picture); });
     return {};
 }

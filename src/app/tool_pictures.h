@@ -1,5 +1,5 @@
 // The tool bar's icons: each command's desktop theme name and the built-in
-// picture shown where the theme has none.
+// picture shown where the theme has none (or always, without a theme name).
 #pragma once
 
 #include <QIcon>
@@ -10,7 +10,7 @@
 
 struct ToolPicture {
     Cmd id;
-    const char* themeName;
+    const char* themeName;  // null: the built-in picture always
     TPicture picture;
 };
 

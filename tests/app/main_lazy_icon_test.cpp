@@ -39,6 +39,9 @@ private slots:
         QImage red(16, 16, QImage::Format_ARGB32);
         red.fill(Qt::red);
         QVERIFY(red.save(dir + "/qv72-red.png"));
+        // Names the tool bar asks for: one it takes from a theme, one it never does.
+        QVERIFY(red.save(dir + "/document-new.png"));
+        QVERIFY(red.save(dir + "/go-down.png"));
         QIcon::setThemeSearchPaths({themes_.path()});
     }
 
@@ -87,6 +90,20 @@ private slots:
         QCOMPARE(drawings, 0);
         QVERIFY(!copy.pixmap(16).isNull());
         QCOMPARE(drawings, 1);
+    }
+
+    // A theme's icon replaces a tool picture, except for the radio transfers, which
+    // no theme pictures: a generic arrow must not stand for them.
+    void radioTransfersKeepTheirPictures() {
+        QIcon::setThemeName(QStringLiteral("qv72test"));
+        const QImage red = QIcon::fromTheme(QStringLiteral("qv72-red")).pixmap(16).toImage();
+        QCOMPARE(ToolIcon(Cmd::New).pixmap(16).toImage(), red);
+        for (const ToolPicture& t : ToolPictures()) {
+            if (t.id != Cmd::ReadRadio && t.id != Cmd::WriteRadio) continue;
+            const QImage shown = ToolIcon(t.id).pixmap(16).toImage();
+            QVERIFY(shown != red);
+            QCOMPARE(shown, PictureIcon(t.picture).pixmap(16).toImage());
+        }
     }
 
     // The program's style gives the bars' extension arrows later, unchanged.
