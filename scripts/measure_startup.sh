@@ -1,6 +1,6 @@
 #!/bin/sh
 # Measures qv72 beside an empty Qt main window of the same size and beside one that
-# shows a menu bar and one line of text: process start to exit, each shown once and
+# shows one line of text: process start to exit, each shown once and
 # then closed through the normal path
 # (QV72_EXIT_AFTER_SHOW=1), medians of interleaved runs, and the median peak memory
 # of each. Runs offscreen, and under Xvfb as well when it is installed.

@@ -1,13 +1,12 @@
 // The toolkit's own floor for start-up: an empty main window of qv72's size,
 // shown once and closed the same way qv72 is when QV72_EXIT_AFTER_SHOW=1.
-// Built with QV72_WITH_TEXT it also shows a menu bar and one line of text: the
-// floor for any window that shows text, which pays for the fonts.
+// Built with QV72_WITH_TEXT it also shows one line of text: the floor for any
+// window that shows text, which pays for the fonts.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
 #ifdef QV72_WITH_TEXT
 #include <QLabel>
-#include <QMenuBar>
 #endif
 
 namespace {
@@ -27,7 +26,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     EmptyWindow window;
 #ifdef QV72_WITH_TEXT
-    window.menuBar()->addMenu(QStringLiteral("&File"));
     window.setCentralWidget(new QLabel(QStringLiteral("Channel 1")));
 #endif
     window.resize(835, 540);  // qv72's smallest window, which it starts at by default
