@@ -33,6 +33,9 @@ fs::path ThroughLinks(const fs::path& path) {
     return target;
 }
 
+// The folder a file is (to be) made in.
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
 bool IsReadOnlyFolder(const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return false;  // a missing folder fails the write with its own message
@@ -121,7 +124,7 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     std::call_once(ignoreFileSizeSignal, [] { std::signal(SIGXFSZ, SIG_IGN); });
 #endif
     const fs::path target = ThroughLinks(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(target);
     std::random_device random;
     const fs::path temp = folder / ("." + target.filename().string() + "." + std::to_string(random()) + ".tmp");
 
@@ -188,7 +191,7 @@ std::string SaveTargetRefusal(const std::string& path) {
     if (IsReadOnlyFile(path)) return "The File's attribute is Read_Only\r\nFile Name = " + path;
     // A save writes a new file beside the target and renames it, so the folder must take new files.
     const fs::path target = ThroughLinks(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(target);
     if (IsReadOnlyFolder(folder)) return "The Folder's attribute is Read_Only\r\nFolder Name = " + folder.string();
     return {};
 }
