@@ -66,16 +66,16 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
-    connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        const QString page = item->data(0, Qt::UserRole).toString();
-        if (!page.isEmpty()) browser_->setSource(QUrl(kHelpRoot + page));
-    });
-    connect(contents_, &QTreeWidget::itemClicked, contents_, &QTreeWidget::itemActivated);
-    // The arrow keys in the contents turn the pages too.
-    connect(contents_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    // An entry's page, unless it is already shown (group entries have none): on
+    // Enter, a click, and when the arrow keys move to the entry.
+    const auto showPage = [this](QTreeWidgetItem* item) {
         const QString page = item ? item->data(0, Qt::UserRole).toString() : QString();
-        if (!page.isEmpty() && browser_->source().fileName() != page) browser_->setSource(QUrl(kHelpRoot + page));
-    });
+        const QUrl url(kHelpRoot + page);
+        if (!page.isEmpty() && browser_->source() != url) browser_->setSource(url);
+    };
+    connect(contents_, &QTreeWidget::itemActivated, this, showPage);
+    connect(contents_, &QTreeWidget::itemClicked, this, showPage);
+    connect(contents_, &QTreeWidget::currentItemChanged, this, showPage);
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 }
