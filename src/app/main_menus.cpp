@@ -214,9 +214,14 @@ void TfrmMain::RunBuiltInCommand(Cmd id) {
 }
 
 void TfrmMain::OpenRecent(std::size_t index) {
+    OpenOutsideTheMenu([this, index] { return session_->OpenRecent(index); });
+}
+
+void TfrmMain::OpenOutsideTheMenu(const std::function<bool()>& open) {
+    // What RunCommand does for File > Open before the open itself.
     session_->RadioData = true;
     CommitGrid();
-    if (session_->OpenRecent(index)) FullRefresh();
+    if (open()) FullRefresh();
     RebuildRecentMenu();
 }
 

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QGuiApplication>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTimer>
@@ -129,10 +128,7 @@ void TfrmMain::OpenHandedFiles() {
     }
     while (!handedFiles_.isEmpty()) {
         const std::string path = handedFiles_.takeFirst().toStdString();
-        session_->RadioData = true;
-        CommitGrid();
-        if (session_->OpenFile(path)) FullRefresh();
-        RebuildRecentMenu();
+        OpenOutsideTheMenu([this, &path] { return session_->OpenFile(path); });
     }
 }
 

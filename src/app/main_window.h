@@ -108,6 +108,9 @@ private:
     void ApplySettings();
     void WriteSettings();
     void OpenHandedFiles();
+    // An open started elsewhere than File > Open (a recent file, a handed file): the
+    // same flag and commit step first, the same refresh after.
+    void OpenOutsideTheMenu(const std::function<bool()>& open);
 
     TMainOptions options_;
     QStringList handedFiles_;  // waiting for the window's dialogs to close
