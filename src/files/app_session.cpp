@@ -59,10 +59,7 @@ void TDocumentSession::NoteChosenFile(const std::string& path) {
 }
 
 bool TDocumentSession::SaveTo(const std::string& path) {
-    if (const std::string refusal = SaveTargetRefusal(path); !refusal.empty()) {
-        prompts_.ShowError(refusal);
-        return false;
-    }
+    // A read-only target is refused by the save itself, with its own message.
     const FileResult saved = SaveDataFile(path, Doc, Image);
     if (!saved) {
         prompts_.ShowError(saved.message);
