@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -37,6 +38,8 @@ THelpWindow* RaisedHelpWindow() {
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("QV72 Help"));
     resize(900, 600);
+    // No larger than the screen it opens on: a large font scales every window up.
+    if (const QScreen* s = screen()) resize(size().boundedTo(s->availableGeometry().size()));
 
     contents_ = new QTreeWidget;
     contents_->setObjectName(QStringLiteral("tvContents"));

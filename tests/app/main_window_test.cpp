@@ -332,6 +332,9 @@ void MainWindowTest::toolButtonHintMakesTheHelpSubject() {
     // In the help window the arrow keys in the contents turn the pages, and Esc closes it.
     THelpWindow* help = HelpWindowIfOpen();
     QVERIFY(QTest::qWaitForWindowExposed(help));
+    // It fits the screen (the test screen is smaller than its usual size).
+    const QSize screen = help->screen()->availableGeometry().size();
+    QVERIFY(help->width() <= screen.width() && help->height() <= screen.height());
     auto* contents = help->findChild<QTreeWidget*>(QStringLiteral("tvContents"));
     contents->setFocus();
     const QUrl before = help->Browser()->source();
