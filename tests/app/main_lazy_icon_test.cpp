@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QProxyStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,17 @@ void CountedPicture(TPictureCanvas& c) {
 }
 
 }  // namespace
+
+// Counts what the program's style asks of the desktop's.
+class CountingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const override {
+        ++asked;
+        return QProxyStyle::standardIcon(pixmap, option, widget);
+    }
+    mutable int asked = 0;
+};
 
 class LazyIconTest : public QObject {
     Q_OBJECT
@@ -109,12 +121,18 @@ private slots:
     // The program's style gives the bars' extension arrows later, unchanged.
     void styleDefersOnlyTheExtensionArrows() {
         QStyle* desktop = QApplication::style();
-        const TAppStyle style(desktop->name());
+        auto* counting = new CountingStyle(desktop->name());
+        const TAppStyle style(counting);  // owns counting
         for (QStyle::StandardPixmap arrow : {QStyle::SP_ToolBarHorizontalExtensionButton,
                                              QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_DialogOkButton}) {
+            const bool deferred = arrow != QStyle::SP_DialogOkButton;
+            counting->asked = 0;
+            const QIcon icon = style.standardIcon(arrow);
+            QCOMPARE(counting->asked, deferred ? 0 : 1);
             const QImage expected = desktop->standardIcon(arrow).pixmap(16).toImage();
             QVERIFY(!expected.isNull());
-            QCOMPARE(style.standardIcon(arrow).pixmap(16).toImage(), expected);
+            QCOMPARE(icon.pixmap(16).toImage(), expected);
+            QCOMPARE(counting->asked, 1);
         }
     }
 };
