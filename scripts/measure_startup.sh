@@ -15,19 +15,23 @@ runs=${RUNS:-15}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 # A private program folder, so the measurement neither reads nor writes the
-# build's settings and start-up document, and a private runtime folder for the lock.
+# build's settings and start-up document, and a private runtime folder for the
+# lock. A desktop session's runtime folder is in memory (/run/user/UID), so the
+# private one is too where /dev/shm allows: the lock's flush then costs what it
+# costs at a desktop, not a disk's flush.
 work=$(mktemp -d)
+runtime=$(mktemp -d /dev/shm/qv72-runtime.XXXXXX 2>/dev/null) || { runtime=$work/runtime; mkdir "$runtime"; }
+chmod 700 "$runtime"
 xvfb_pid=
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
+    rm -rf "$work" "$runtime"
 }
 trap cleanup EXIT
 bin=$(dirname "$program")
 cp "$program" "$work/qv72"
 [ -d "$bin/NewFile" ] && cp -r "$bin/NewFile" "$work/"
 [ -f "$bin/default.Q72" ] && cp "$bin/default.Q72" "$work/"
-mkdir -m 700 "$work/runtime"
 
 echo "== building the empty window and the one-line window"
 compiler=${CXX:-c++}
@@ -38,7 +42,7 @@ for variant in empty_window:-UQV72_WITH_TEXT text_window:-DQV72_WITH_TEXT; do
         "$source_dir/bench/startup/empty_window.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 done
 
-export QV72_EXIT_AFTER_SHOW=1 XDG_RUNTIME_DIR="$work/runtime"
+export QV72_EXIT_AFTER_SHOW=1 XDG_RUNTIME_DIR="$runtime"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

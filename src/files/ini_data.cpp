@@ -115,5 +115,11 @@ std::string TIniData::Text() const {
 bool TIniData::Save(const std::string& path) const {
     if (refused_) return false;
     const std::string text = Text();
+    // Every close saves the settings; a file that already holds them is left alone,
+    // which spares the disk a write and a flush each time the program only looked.
+    std::string current;
+    bool longer = false;
+    if (ReadRegularFile(path, text.size(), current, longer) == ReadOutcome::Ok && !longer && current == text)
+        return true;
     return WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }

@@ -31,7 +31,8 @@ public:
 
     // The file's new content (see Save).
     std::string Text() const;
-    // Writes Text() atomically; false when the file cannot be written or was refused.
+    // Writes Text() atomically unless the file already holds exactly that; false
+    // when the file cannot be written or was refused.
     bool Save(const std::string& path) const;
 
 private:

@@ -84,6 +84,35 @@ TEST(IniData, SavesAtomicallyAndReadsBack) {
     EXPECT_EQ(again.Text(), "; kept\nFRMX=20;left\n");
 }
 
+TEST(IniData, RewritesTheFileOnlyWhenItsContentChanges) {
+    const ScratchFolder scratch("settings");
+    const auto path = scratch / "QV72_Win.ini";
+    // Every save writes a new file and renames it over the old one: a new inode.
+    const auto inode = [&path] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    struct Case { const char* before; int frmx; bool rewritten; };
+    const Case kCases[] = {
+        {"FRMX=10;\nFRMY=5;\n", 10, false},
+        {"FRMX=10;\nFRMY=5;\n", 11, true},
+        {"FRMX=10;\r\nFRMY=5;\r\n", 10, true},  // line ends become LF
+        {"FRMX=10;\nFRMY=5;", 10, true},           // the last line gets its end
+    };
+    for (const Case& c : kCases) {
+        std::filesystem::remove(path);
+        std::ofstream(path, std::ios::binary) << c.before;
+        const ino_t before = inode();
+        TIniData ini;
+        ASSERT_TRUE(ini.Load(path.string()));
+        ini.WriteInteger("FRMX", c.frmx);
+        ASSERT_TRUE(ini.Save(path.string()));
+        EXPECT_EQ(inode() != before, c.rewritten) << c.before << " / " << c.frmx;
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "FRMX=" + std::to_string(c.frmx) + ";\nFRMY=5;\n");
+    }
+}
+
 TEST(IniData, RefusesAPipeOrAnOversizedFileAndLeavesIt) {
     const ScratchFolder scratch("settings");
     const auto pipe = scratch / "pipe.ini";
