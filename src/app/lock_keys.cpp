@@ -31,9 +31,26 @@ const Xlib& LoadXlib() {
     return lib;
 }
 
-bool Indicator(const Xlib& x, Display* display, const char* name) {
+// The indicators' names as atoms, asked of the server once: each would be a round
+// trip, and the clock reads the indicators every second.
+struct IndicatorAtoms {
+    Display* display = nullptr;
+    unsigned long caps = 0, num = 0, scroll = 0;
+};
+
+const IndicatorAtoms& AtomsFor(const Xlib& x, Display* display) {
+    static IndicatorAtoms atoms;
+    if (atoms.display != display) {
+        atoms.display = display;
+        atoms.caps = x.internAtom(display, "Caps Lock", 1);
+        atoms.num = x.internAtom(display, "Num Lock", 1);
+        atoms.scroll = x.internAtom(display, "Scroll Lock", 1);
+    }
+    return atoms;
+}
+
+bool Indicator(const Xlib& x, Display* display, unsigned long atom) {
     int on = 0;
-    const unsigned long atom = x.internAtom(display, name, 1);
     return atom != 0 && x.namedIndicator(display, atom, nullptr, &on, nullptr, nullptr) && on;
 }
 
@@ -47,8 +64,9 @@ LockKeys ReadLockKeys() {
     if (!x.ok) return keys;
     Display* display = x11->display();
     keys.known = true;
-    keys.caps = Indicator(x, display, "Caps Lock");
-    keys.num = Indicator(x, display, "Num Lock");
-    keys.scroll = Indicator(x, display, "Scroll Lock");
+    const IndicatorAtoms& atoms = AtomsFor(x, display);
+    keys.caps = Indicator(x, display, atoms.caps);
+    keys.num = Indicator(x, display, atoms.num);
+    keys.scroll = Indicator(x, display, atoms.scroll);
     return keys;
 }

@@ -87,8 +87,7 @@ void TfrmMain::BuildStatusBar() {
     SetHint({});
     clock_ = new QTimer(this);
     connect(clock_, &QTimer::timeout, this, &TfrmMain::RefreshClock);
-    clock_->start(1000);
-    RefreshClock();
+    clock_->start(1000);  // its first reading comes once the window shows
     qApp->installEventFilter(this);
 }
 

@@ -156,11 +156,13 @@ void TfrmMain::showEvent(QShowEvent* e) {
         widgetPrompts_->ReleaseErrors(options_.exitAfterShow);
         if (options_.exitAfterShow) close();
     });
-    // The printer system can be slow to answer: the window shows first. A window
-    // closed meanwhile needs no printer name.
+    // What the first paint does not need comes just after it: the printer system
+    // can be slow to answer, and each lock indicator is a round trip to the display.
+    // A window closed meanwhile needs neither.
     QTimer::singleShot(0, this, [this] {
-        if (isVisible() && edtPrinter_->text().isEmpty())
-            edtPrinter_->setText(QPrinterInfo::defaultPrinterName());  // empty without a printer
+        if (!isVisible()) return;
+        RefreshClock();
+        if (edtPrinter_->text().isEmpty()) edtPrinter_->setText(QPrinterInfo::defaultPrinterName());  // empty without a printer
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,6 +69,7 @@ private slots:
     void f10OpensTheMenus();
     void helpFromAModalDialogIsOneOfItsWindows();
     void toolButtonsShowTheirOwnPicturesWithoutATheme();
+    void clockShowsAsSoonAsTheWindowDoes();
 };
 
 void MainWindowTest::startArguments_data() {
@@ -446,4 +448,20 @@ void MainWindowTest::toolButtonsShowTheirOwnPicturesWithoutATheme() {
     const QImage shown = bar->widgetForAction(read)->grab().toImage();
     QVERIFY(HasOpaquePixels(shown));
     QVERIFY(!HasColouredPixels(shown));
+}
+
+void MainWindowTest::clockShowsAsSoonAsTheWindowDoes() {
+    ProgramFolder folder;
+    ScriptedPrompts prompts;
+    auto w = Start(folder, {}, &prompts);
+    auto* clock = w->findChild<QLabel*>(QStringLiteral("pnlStatus4"));
+    QVERIFY(clock);
+    const QString before = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // Well before the clock's first tick of a second.
+    constexpr int kSoonMs = 300;
+    QTRY_VERIFY_WITH_TIMEOUT(!clock->text().isEmpty(), kSoonMs);
+    const QString after = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    QVERIFY2(clock->text() == before || clock->text() == after, qPrintable(clock->text()));
 }
