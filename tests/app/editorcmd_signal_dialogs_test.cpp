@@ -13,6 +13,7 @@
 #include "editors/widgets/multitone_grid.h"
 #include "editors/widgets/signal_dialogs.h"
 #include "main_test_support.h"
+#include "default_document.h"
 
 class SignalDialogsTest : public QObject {
     Q_OBJECT
@@ -25,18 +26,8 @@ private slots:
     void dcsCancelStillSwitchesOffTonesOfUnsetEntries();
 };
 
-namespace {
-
-TQVmem Defaults() {
-    TQVmem doc;
-    doc.SetDefaults();
-    return doc;
-}
-
-}  // namespace
-
 void SignalDialogsTest::altKeysReachTheRowsAndTimes() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     Tfrm2Tone twoTone(doc, TAccessMode::Normal);
     Open(twoTone);
     const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_0, "cmbTFmt10"}, {Qt::Key_1, "cmbTFmt1"},
@@ -52,7 +43,7 @@ void SignalDialogsTest::altKeysReachTheRowsAndTimes() {
 }
 
 void SignalDialogsTest::multiToneGridChangesReachTheDocumentOnOkOnly() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     const TQVmem before = doc;
     for (bool ok : {false, true}) {
         TfrmMultiTone d(doc, TAccessMode::Normal);
@@ -78,7 +69,7 @@ void SignalDialogsTest::multiToneGridChangesReachTheDocumentOnOkOnly() {
 }
 
 void SignalDialogsTest::multiToneHintsNameTheTableThenTheColumn() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     TfrmMultiTone d(doc, TAccessMode::Normal);
     Open(d);
     d.Control("edtROccu")->setFocus();
@@ -94,7 +85,7 @@ void SignalDialogsTest::multiToneHintsNameTheTableThenTheColumn() {
 }
 
 void SignalDialogsTest::repeatedCtcssToneKeepsTheDialogOpenOnTheLaterField() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.NsCtcss.Items(0).Tone = 1000;
     const TQVmem before = doc;
     TfrmNSCtcss d(doc, TAccessMode::Dealer);
@@ -112,7 +103,7 @@ void SignalDialogsTest::repeatedCtcssToneKeepsTheDialogOpenOnTheLaterField() {
 }
 
 void SignalDialogsTest::ctcssEntriesAreReadOnlyInNormalMode() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     for (TAccessMode mode : {TAccessMode::Normal, TAccessMode::Dealer}) {
         TfrmNSCtcss d(doc, mode);
         for (const char* name : {"edtCTC1", "edtCTC4"})

@@ -7,6 +7,7 @@
 
 #include "editors/widgets/dealer_dialogs.h"
 #include "editors/widgets/factory_dialogs.h"
+#include "default_document.h"
 
 class DealerFactoryDialogsTest : public QObject {
     Q_OBJECT
@@ -24,16 +25,10 @@ QStringList Items(const QComboBox* box) {
     return items;
 }
 
-TQVmem Defaults() {
-    TQVmem doc;
-    doc.SetDefaults();
-    return doc;
-}
-
 }  // namespace
 
 void DealerFactoryDialogsTest::destinationChangeRefillsTheFrequencyTypes() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.Destination = 1;
     doc.FrequencyType = 3;  // UHF-D
     TfrmManage dialog(doc, TAccessMode::Factory);
@@ -63,7 +58,7 @@ void DealerFactoryDialogsTest::destinationChangeRefillsTheFrequencyTypes() {
 }
 
 void DealerFactoryDialogsTest::hundredWattTypeWithoutTheUnitShowsNoSelection() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.PaUnit100W = 0;
     doc.TxPowerType = 2;
     TfrmManage dialog(doc, TAccessMode::Normal);
@@ -77,7 +72,7 @@ void DealerFactoryDialogsTest::hundredWattTypeWithoutTheUnitShowsNoSelection() {
 }
 
 void DealerFactoryDialogsTest::fixedCompensationPointIsShownGreyed() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.CompTable6[5] = -9;
     TfrmComp dialog(doc, TAccessMode::Dealer);
     auto* fixed = qobject_cast<QLineEdit*>(dialog.Control("edtSqlL6"));

@@ -15,6 +15,7 @@
 #include "editors/editor_registry.h"
 #include "editors/widgets/common_dialog.h"
 #include "editors/widgets/value_edit.h"
+#include "default_document.h"
 
 using namespace editors;
 
@@ -72,12 +73,6 @@ struct VoltageDialog {
     TValueEdit* vol = Edit(dialog, "edtVol");
 };
 
-TQVmem Defaults() {
-    TQVmem doc;
-    doc.SetDefaults();
-    return doc;
-}
-
 }  // namespace
 
 void EditorDialogTest::escRestoresAnEditThenCancels() {
@@ -98,7 +93,7 @@ void EditorDialogTest::escRestoresAnEditThenCancels() {
 }
 
 void EditorDialogTest::escCancelsCommonEvenWhileEditing() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     TfrmCommon d(doc, TAccessMode::Normal);
     Open(d);
     d.Pages()->setCurrentIndex(1);
@@ -140,7 +135,7 @@ void EditorDialogTest::enterEditsAndCommitsWithClamping() {
 }
 
 void EditorDialogTest::okWithoutChangeLeavesTheDocument() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     const TQVmem before = doc;
     TfrmCommon d(doc, TAccessMode::Normal);
     Open(d);
@@ -152,7 +147,7 @@ void EditorDialogTest::okWithoutChangeLeavesTheDocument() {
 }
 
 void EditorDialogTest::hintsAndModeFollowTheFocus() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     TfrmCommon d(doc, TAccessMode::Normal);
     Open(d);
     QCOMPARE(d.ModePanel()->text(), QString("<SELECT>"));
@@ -170,7 +165,7 @@ void EditorDialogTest::hintsAndModeFollowTheFocus() {
 }
 
 void EditorDialogTest::bandQuestionAnsweredNoKeepsTheBand() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.Destination = 1;
     doc.BandSelect = 3;  // UHF-D
     TfrmCommon d(doc, TAccessMode::Normal);
@@ -187,7 +182,7 @@ void EditorDialogTest::bandQuestionAnsweredNoKeepsTheBand() {
 }
 
 void EditorDialogTest::f1AsksForTheEditorsTopic() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     TfrmCommon d(doc, TAccessMode::Normal);
     Open(d);
     QSignalSpy help(&d, &TEditorDialog::HelpRequested);
@@ -199,7 +194,7 @@ void EditorDialogTest::f1AsksForTheEditorsTopic() {
 }
 
 void EditorDialogTest::enterOpensOnlyTheListsThatSaySo() {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     TfrmCommon d(doc, TAccessMode::Normal);
     Open(d);
     auto* lineUnit = qobject_cast<QComboBox*>(d.Control("cmbLUnit"));

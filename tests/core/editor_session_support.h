@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "editors/editor_session.h"
 
-inline std::size_t At(const editors::EditorSession& s, const char* control) {
+inline std::size_t At(const editors::EditorSession& s, std::string_view control) {
     const int i = s.IndexOf(control);
     EXPECT_GE(i, 0) << control;
     return static_cast<std::size_t>(i);

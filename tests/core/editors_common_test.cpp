@@ -9,17 +9,12 @@
 #include "editors/editor_session.h"
 #include "files/data_file.h"
 #include "scratch_folder.h"
+#include "default_document.h"
 
 using namespace editors;
 namespace fs = std::filesystem;
 
 namespace {
-
-TQVmem Defaults() {
-    TQVmem doc;
-    doc.SetDefaults();
-    return doc;
-}
 
 // Types text into a field of a fresh Common session and returns what is shown
 // and what OK stores.
@@ -27,7 +22,7 @@ struct Typed {
     std::string shown;
     TQVmem doc;
 };
-Typed TypeInto(const char* control, const char* text, TQVmem doc = Defaults()) {
+Typed TypeInto(const char* control, const char* text, TQVmem doc = DefaultDocument()) {
     EditorSession s(CommonEditor(), doc);
     const auto i = static_cast<std::size_t>(s.IndexOf(control));
     EXPECT_EQ(s.Enter(i, text), EntryResult::Taken) << control;
@@ -67,7 +62,7 @@ TEST(CommonEditor, ValueFieldsShowAndStoreTheirUnits) {
 }
 
 TEST(CommonEditor, LoadsStoredValuesInTheirUnits) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.VoltageAlertLevel = 160;
     doc.TxAttenuatorDelay = 25;
     doc.BaseTot = 350;
@@ -81,7 +76,7 @@ TEST(CommonEditor, LoadsStoredValuesInTheirUnits) {
 }
 
 TEST(CommonEditor, BandBoxFollowsTheDestination) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.Destination = 4;  // CHN: VHF-C, UHF-CS, UHF-I
     doc.BandSelect = 0;   // VHF-A is not offered
     doc.FrequencyType = 0;
@@ -99,7 +94,7 @@ TEST(CommonEditor, BandBoxFollowsTheDestination) {
 }
 
 TEST(CommonEditor, BandChangeIsConfirmed) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.Destination = 1;
     doc.BandSelect = 3;
     EditorSession s(CommonEditor(), doc);
@@ -115,7 +110,7 @@ TEST(CommonEditor, BandChangeIsConfirmed) {
 }
 
 TQVmem WithChannelsAt(int step, long long rxHz, long long txHz) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.BandLowerEdge = 136000000;
     doc.BandUpperEdge = 174000000;
     doc.ChannelStep = step;
@@ -142,12 +137,12 @@ class CommonFollowUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(dir / "NewFile");
-        TQVmem vhf = Defaults();
+        TQVmem vhf = DefaultDocument();
         vhf.BandSelect = 0;
         vhf.SerialNumber = "TEMPLATE";
         TMap72 image;
         ASSERT_TRUE(SaveDataFile((dir / "NewFile" / "QV72vhfa.Q72").string(), vhf, image).ok);
-        session.Doc = Defaults();
+        session.Doc = DefaultDocument();
         session.Doc.Destination = 1;
         session.Doc.BandSelect = session.Doc.FrequencyType = 3;
         session.Doc.SerialNumber = "MINE";

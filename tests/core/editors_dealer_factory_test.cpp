@@ -8,26 +8,16 @@
 #include "app_scripted_prompts.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
+#include "editor_session_support.h"
 #include "editors/factory_fields.h"
 #include "files/data_file.h"
 #include "scratch_folder.h"
+#include "default_document.h"
 
 using namespace editors;
 namespace fs = std::filesystem;
 
 namespace {
-
-TQVmem Defaults() {
-    TQVmem doc;
-    doc.SetDefaults();
-    return doc;
-}
-
-std::size_t At(const EditorSession& s, const std::string& control) {
-    const int i = s.IndexOf(control);
-    EXPECT_GE(i, 0) << control;
-    return static_cast<std::size_t>(i);
-}
 
 // What a field shows after the text was typed into it.
 std::string Shown(const EditorDef& def, TQVmem doc, const std::string& control, const std::string& text) {
@@ -41,11 +31,11 @@ TEST(CompEditor, TypedValuesAreClampedSignedWholeNumbers) {
         const char* typed;
         const char* shown;
     } cases[] = {{"-200", "-128"}, {"300", "127"}, {"+5", "5"}, {"-7", "-7"}, {"5-", "0"}, {"+", "0"}, {"1a2", "12"}};
-    for (const auto& c : cases) EXPECT_EQ(Shown(CompEditor(), Defaults(), "edtMDAN3", c.typed), c.shown) << c.typed;
+    for (const auto& c : cases) EXPECT_EQ(Shown(CompEditor(), DefaultDocument(), "edtMDAN3", c.typed), c.shown) << c.typed;
 }
 
 TEST(CompEditor, EveryTableAndToneReachesItsDocumentSlot) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.CompTable10[5] = 42;  // the fixed +20 point
     EditorSession s(CompEditor(), doc, TAccessMode::Dealer);
     EXPECT_EQ(s.Hint(At(s, "edtRs1")), "Edit Repeat Sensitivity (-30)");
@@ -77,11 +67,11 @@ TEST(FreqOffsetEditor, KilohertzSnapToTheChannelRaster) {
                  {0, "1500", "1000.000 kHz"}, {1, "12.3", "12.500 kHz"}, {1, "7,5 kHz", "7.500 kHz"},
                  {0, "7.5", "10.000 kHz"}};  // a half step rounds away from zero
     for (const auto& c : cases) {
-        TQVmem doc = Defaults();
+        TQVmem doc = DefaultDocument();
         doc.ChannelStep = c.channelStep;
         EXPECT_EQ(Shown(FreqOffsetEditor(), doc, "edtTRFreq", c.typed), c.shown) << c.typed;
     }
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.StandbyTxOffset = 6250;
     EditorSession s(FreqOffsetEditor(), doc, TAccessMode::Dealer);
     EXPECT_EQ(s.DisplayText(0), "6.250 kHz");
@@ -92,10 +82,10 @@ TEST(FreqOffsetEditor, KilohertzSnapToTheChannelRaster) {
 }
 
 TEST(PllEditor, MegahertzAreStoredInHertz) {
-    EXPECT_EQ(Shown(PllEditor(), Defaults(), "edtIFreq", "120"), "99.990000 MHz");
-    EXPECT_EQ(Shown(PllEditor(), Defaults(), "edtRRFreq", ""), "0.000000 MHz");
-    EXPECT_EQ(Shown(PllEditor(), Defaults(), "edtRRFreq", "21,4 MHz"), "21.400000 MHz");
-    TQVmem doc = Defaults();
+    EXPECT_EQ(Shown(PllEditor(), DefaultDocument(), "edtIFreq", "120"), "99.990000 MHz");
+    EXPECT_EQ(Shown(PllEditor(), DefaultDocument(), "edtRRFreq", ""), "0.000000 MHz");
+    EXPECT_EQ(Shown(PllEditor(), DefaultDocument(), "edtRRFreq", "21,4 MHz"), "21.400000 MHz");
+    TQVmem doc = DefaultDocument();
     doc.RxReferenceFrequency = 12800001;
     EditorSession s(PllEditor(), doc, TAccessMode::Factory);
     EXPECT_EQ(s.DisplayText(At(s, "edtRRFreq")), "12.800001 MHz");
@@ -115,20 +105,20 @@ TEST(ManageEditor, SerialNumberRule) {
                  {"2B000034", "00000000"}, {"2B120000", "00000000"}, {"2T120034", "00000000"},
                  {"2B12003", "00000000"},  {"AB120034", "00000000"}};
     for (const auto& c : cases) {
-        TQVmem doc = Defaults();
+        TQVmem doc = DefaultDocument();
         EditorSession s(ManageEditor(), doc, TAccessMode::Factory);
         ASSERT_EQ(s.Enter(At(s, "edtSNumber"), c.typed), EntryResult::Taken);
         bool modified = false;
         ASSERT_FALSE(s.Ok(modified));
         EXPECT_EQ(doc.SerialNumber, c.stored) << c.typed;
     }
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     EditorSession user(ManageEditor(), doc, TAccessMode::Normal);
     EXPECT_EQ(user.Enter(At(user, "edtSNumber"), "2B120034"), EntryResult::Disabled);
 }
 
 TEST(ManageEditor, HundredWattTypeOnlyWithTheUnitInstalled) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.PaUnit100W = 0;
     doc.TxPowerType = 2;
     EditorSession without(ManageEditor(), doc, TAccessMode::Factory);
@@ -150,7 +140,7 @@ TEST(ManageEditor, HundredWattTypeOnlyWithTheUnitInstalled) {
 }
 
 TEST(ManageEditor, DestinationDecidesTheFrequencyTypes) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.Destination = 1;     // FCC
     doc.FrequencyType = 3;   // UHF-D
     EditorSession s(ManageEditor(), doc, TAccessMode::Factory);
@@ -187,12 +177,12 @@ class ManageFollowUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(dir / "NewFile");
-        TQVmem uhff = Defaults();
+        TQVmem uhff = DefaultDocument();
         uhff.BandSelect = uhff.FrequencyType = 4;
         uhff.SerialNumber = "TEMPLATE";
         TMap72 image;
         ASSERT_TRUE(SaveDataFile((dir / "NewFile" / "QV72uhff.Q72").string(), uhff, image).ok);
-        session.Doc = Defaults();
+        session.Doc = DefaultDocument();
         session.Doc.Destination = 1;
         session.Doc.BandSelect = session.Doc.FrequencyType = 3;
         session.Doc.SerialNumber = "2B120034";

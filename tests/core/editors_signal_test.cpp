@@ -5,24 +5,14 @@
 #include "app_scripted_prompts.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
+#include "editor_session_support.h"
 #include "editors/multitone_rules.h"
 #include "editors/signal_fields.h"
+#include "default_document.h"
 
 using namespace editors;
 
 namespace {
-
-TQVmem Defaults() {
-    TQVmem doc;
-    doc.SetDefaults();
-    return doc;
-}
-
-std::size_t At(const EditorSession& s, const char* control) {
-    const int i = s.IndexOf(control);
-    EXPECT_GE(i, 0) << control;
-    return static_cast<std::size_t>(i);
-}
 
 std::string Type(EditorSession& s, const char* control, const std::string& text) {
     EXPECT_EQ(s.Enter(At(s, control), text), EntryResult::Taken) << control << " " << text;
@@ -30,7 +20,7 @@ std::string Type(EditorSession& s, const char* control, const std::string& text)
 }
 
 TEST(TwoToneEditor, TypedTonesAndResumeTime) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     EditorSession s(TwoToneEditor(), doc);
     EXPECT_EQ(s.DisplayText(At(s, "edtTFreq11")), "250.0 Hz");  // the default code 49152
     EXPECT_EQ(Type(s, "edtTFreq11", "1234,5"), "1234.5 Hz");
@@ -53,7 +43,7 @@ TEST(TwoToneEditor, TypedTonesAndResumeTime) {
 // OK without a change writes back exactly what the document held, even where
 // a stored value and its shown text do not map one to one.
 TEST(SignalEditors, OkWithoutChangeLeavesTheDocumentAsItWas) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.TwoTones.Items(0).ToneA = 9953;  // shows 1234.6 Hz, whose code is 9952
     doc.NsCtcss.Items(0) = {1000, 12345};  // a word the rule would not give
     doc.NsDcs.Items(1) = {"023", 7};
@@ -71,7 +61,7 @@ TEST(SignalEditors, OkWithoutChangeLeavesTheDocumentAsItWas) {
 }
 
 TEST(NsCtcssEditor, EntriesChangeOnlyOutsideNormalMode) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     EditorSession user(NsCtcssEditor(), doc, TAccessMode::Normal);
     EXPECT_EQ(user.Enter(At(user, "edtCTC1"), "100"), EntryResult::Disabled);
     EXPECT_EQ(user.DisplayText(At(user, "edtCTC1")), "0.0");
@@ -91,7 +81,7 @@ TEST(NsCtcssEditor, EntriesChangeOnlyOutsideNormalMode) {
 }
 
 TEST(NsCtcssEditor, RepeatedToneIsRefusedWithFocusOnTheLaterField) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     const TQVmem before = doc;
     EditorSession s(NsCtcssEditor(), doc, TAccessMode::Factory);
     Type(s, "edtCTC1", "100.0");
@@ -107,7 +97,7 @@ TEST(NsCtcssEditor, RepeatedToneIsRefusedWithFocusOnTheLaterField) {
 }
 
 TEST(NsDcsEditor, OnlyThreeOctalDigitsAreKept) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.NsDcs.Items(3).Code = "045";
     EditorSession s(NsDcsEditor(), doc);
     EXPECT_EQ(s.DisplayText(At(s, "edtDCS1")), "");  // "999" shows empty
@@ -150,7 +140,7 @@ TEST(NsDcsEditor, FollowUpSwitchesOffTonesOfEmptiedEntriesInDocumentAndGrid) {
 }
 
 TEST(MultiToneEditor, CellsTakeOnlyTheTextsTheGridShows) {
-    TQVmem doc = Defaults();
+    TQVmem doc = DefaultDocument();
     doc.NsCtcss.Items(1).Tone = 1234;
     EditorSession s(MultiToneEditor(), doc);
     EXPECT_EQ(s.DisplayText(At(s, "grdTone.1.1")), "-------");
