@@ -1,18 +1,13 @@
 // The Common settings editor's table and rules, driven as a user types.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "app_scripted_prompts.h"
 #include "editors/common_fields.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
-#include "files/data_file.h"
-#include "scratch_folder.h"
 #include "default_document.h"
+#include "follow_up_fixture.h"
 
 using namespace editors;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -133,38 +128,22 @@ TEST(CommonEditor, StepChangeToFiveKilohertzSnapsChannels) {
 }
 
 // The main window's follow-up on a session with templates in a scratch folder.
-class CommonFollowUpTest : public ::testing::Test {
+class CommonFollowUpTest : public FollowUpFixture {
 protected:
     void SetUp() override {
-        fs::create_directories(dir / "NewFile");
         TQVmem vhf = DefaultDocument();
         vhf.BandSelect = 0;
         vhf.SerialNumber = "TEMPLATE";
-        TMap72 image;
-        ASSERT_TRUE(SaveDataFile((dir / "NewFile" / "QV72vhfa.Q72").string(), vhf, image).ok);
-        session.Doc = DefaultDocument();
-        session.Doc.Destination = 1;
-        session.Doc.BandSelect = session.Doc.FrequencyType = 3;
-        session.Doc.SerialNumber = "MINE";
-        session.CurrentFileName = (dir / "mine.Q72").string();
+        TQVmem mine = DefaultDocument();
+        mine.Destination = 1;
+        mine.BandSelect = mine.FrequencyType = 3;
+        mine.SerialNumber = "MINE";
+        Prepare("QV72vhfa.Q72", vhf, mine);
     }
     // Runs the editor with the band changed to VHF-A and OK, then the follow-up.
     Refresh ChangeBand(bool modifiedBefore) {
-        before = session.Doc;
-        session.Modified = modifiedBefore;
-        EditorSession s(CommonEditor(), session.Doc);
-        s.Enter(static_cast<std::size_t>(s.IndexOf("cmbBand")), "VHF-A");
-        bool modified = session.Modified;
-        EXPECT_FALSE(s.Ok(modified));
-        session.Modified = modified;
-        return CommonFollowUp(session, before, modifiedBefore);
+        return TypeAndFollowUp(CommonEditor(), TAccessMode::Normal, {{"cmbBand", "VHF-A"}}, modifiedBefore);
     }
-
-    const ScratchFolder scratch{"common"};
-    const fs::path& dir = scratch.Path();
-    ScriptedPrompts prompts;
-    TDocumentSession session{prompts, {(dir / "NewFile").string(), (dir / "default.Q72").string()}};
-    TQVmem before;
 };
 
 TEST_F(CommonFollowUpTest, BandChangeLoadsTheNewBandsTemplate) {

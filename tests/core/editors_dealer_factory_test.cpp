@@ -3,19 +3,14 @@
 // units, and the management editor's band follow-up.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "app_scripted_prompts.h"
+#include "default_document.h"
+#include "editor_session_support.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
-#include "editor_session_support.h"
 #include "editors/factory_fields.h"
-#include "files/data_file.h"
-#include "scratch_folder.h"
-#include "default_document.h"
+#include "follow_up_fixture.h"
 
 using namespace editors;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -173,38 +168,21 @@ TEST(ManageEditor, DestinationDecidesTheFrequencyTypes) {
     EXPECT_EQ(doc.FrequencyType, 5);
 }
 
-class ManageFollowUpTest : public ::testing::Test {
+class ManageFollowUpTest : public FollowUpFixture {
 protected:
     void SetUp() override {
-        fs::create_directories(dir / "NewFile");
         TQVmem uhff = DefaultDocument();
         uhff.BandSelect = uhff.FrequencyType = 4;
         uhff.SerialNumber = "TEMPLATE";
-        TMap72 image;
-        ASSERT_TRUE(SaveDataFile((dir / "NewFile" / "QV72uhff.Q72").string(), uhff, image).ok);
-        session.Doc = DefaultDocument();
-        session.Doc.Destination = 1;
-        session.Doc.BandSelect = session.Doc.FrequencyType = 3;
-        session.Doc.SerialNumber = "2B120034";
-        session.CurrentFileName = (dir / "mine.Q72").string();
+        TQVmem mine = DefaultDocument();
+        mine.Destination = 1;
+        mine.BandSelect = mine.FrequencyType = 3;
+        mine.SerialNumber = "2B120034";
+        Prepare("QV72uhff.Q72", uhff, mine);
     }
-    // Types the pairs into the editor, OK, then the follow-up.
-    Refresh Run(std::vector<std::pair<const char*, const char*>> pairs, bool modifiedBefore) {
-        before = session.Doc;
-        session.Modified = modifiedBefore;
-        EditorSession s(ManageEditor(), session.Doc, TAccessMode::Factory);
-        for (const auto& [control, text] : pairs) EXPECT_EQ(s.Enter(At(s, control), text), EntryResult::Taken);
-        bool modified = session.Modified;
-        EXPECT_FALSE(s.Ok(modified));
-        session.Modified = modified;
-        return ManageFollowUp(session, before, modifiedBefore);
+    Refresh Run(const std::vector<std::pair<const char*, const char*>>& pairs, bool modifiedBefore) {
+        return TypeAndFollowUp(ManageEditor(), TAccessMode::Factory, pairs, modifiedBefore);
     }
-
-    const ScratchFolder scratch{"manage"};
-    const fs::path& dir = scratch.Path();
-    ScriptedPrompts prompts;
-    TDocumentSession session{prompts, {(dir / "NewFile").string(), (dir / "default.Q72").string()}};
-    TQVmem before;
 };
 
 TEST_F(ManageFollowUpTest, FrequencyTypeChangeLoadsTheBandsTemplate) {
