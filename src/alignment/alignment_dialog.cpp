@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kReleaseMs = 30'000;
 constexpr int kRepeatDetectMs = 450;
-constexpr int kPollMs = 10;
 constexpr const char* kSelectMode = "<SELECT>";
 constexpr const char* kEnterMode = "<ENTER>";
 
@@ -256,7 +255,7 @@ void TfrmAlignment::Entered(QWidget* now) {
     if (link_->Busy()) {
         // The focus moved while a command waits for its answer (a page change
         // focuses its first field): the field's commands follow that answer.
-        QTimer::singleShot(kPollMs, this, [this, field = QPointer<QWidget>(now)] {
+        QTimer::singleShot(TAlignLink::kPollMs, this, [this, field = QPointer<QWidget>(now)] {
             if (field && field->hasFocus()) Entered(field);
         });
         return;

@@ -10,6 +10,7 @@
 #include "../core/app_scripted_prompts.h"
 #include "alignment/align_protocol.h"
 #include "alignment/alignment_dialog.h"
+#include "alignment/radio_dialog.h"
 #include "editors/widgets/value_edit.h"
 #include "message_box_catcher.h"
 #include "scratch_folder.h"
@@ -73,6 +74,47 @@ private slots:
         QCOMPARE(main.Doc.MaxDevAudioWide.Items(0).Value, 255);
         QVERIFY(main.Modified);
         QCOMPARE(int(main.Image.Data()[0x009A]), 255);
+    }
+
+    // The link dialog's Cancel, Esc and window close each stop the wait for a
+    // repeater that never answers; the alignment then goes on offline.
+    void cancellingTheLinkLeavesTheDocumentAndGoesOnOffline_data() {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"Cancel", "Esc", "close"}) QTest::newRow(how) << QString(how);
+    }
+    void cancellingTheLinkLeavesTheDocumentAndGoesOnOffline() {
+        QFETCH(QString, how);
+        SimRadio radio = MakeSimRadio();
+        SimRepeater sim(radio.image, {.faults = {.silent = true}});
+        ScriptedPrompts prompts;
+        TDocumentSession main(prompts, {});
+        main.Doc.SetDefaults();
+        main.Doc.SerialNumber = "KEEPME01";
+        ScratchFolder scratch("align-cancel");
+        AlignmentJob job;
+        job.port = sim.Path();
+        job.backupFolder = (scratch / "backups").string();
+        TfrmAlignment dialog(main, job);
+        auto* link = dialog.findChild<TfrmRadio*>();
+        QVERIFY(link);
+        MessageBoxCatcher boxes;
+        QTimer stopper;
+        connect(&stopper, &QTimer::timeout, link, [&] {
+            if (!link->isVisible()) return;
+            stopper.stop();
+            if (how == "Cancel") link->btnCancel()->click();
+            else if (how == "Esc") QTest::keyClick(link, Qt::Key_Escape);
+            else link->close();
+        });
+        stopper.start(50);
+        RunDialog(dialog, [&] {
+            QVERIFY(!stopper.isActive());  // the link dialog was there to be stopped
+            QVERIFY(!link->isVisible());
+            QVERIFY(!dialog.Online());
+            QCOMPARE(main.Doc.SerialNumber, std::string("KEEPME01"));
+        });
+        sim.Stop();
+        QVERIFY(boxes.Texts().isEmpty());
     }
 
     void onlineItTakesTheRepeatersDataSendsPageCommandsAndFinishes() {
