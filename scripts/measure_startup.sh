@@ -5,12 +5,12 @@
 # (QV72_EXIT_AFTER_SHOW=1), medians of interleaved runs, and the median peak memory
 # of each. Runs offscreen, and under Xvfb as well when it is installed.
 # Usage: scripts/measure_startup.sh [path/to/qv72]   (default: build/bin/qv72)
-#        RUNS=n sets the number of timed runs of each program (default 15).
+#        RUNS=n sets the number of timed runs of each program (default 41).
 # Targets: under 0.25 s and 80 MB; within 1.2x the empty window's time and 1.3x its memory.
 set -eu
 
 program=${1:-build/bin/qv72}
-runs=${RUNS:-15}
+runs=${RUNS:-41}
 [ -x "$program" ] || { echo "no program at $program (build the qv72 target first)" >&2; exit 1; }
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
