@@ -35,6 +35,10 @@ TChannelGrid::TChannelGrid(TQVmem& doc, TChannels& gridChannels, QWidget* parent
     QFont font;
     font.setFamilies(kGridFonts);
     font.setPixelSize(kGridFontPixels);
+    // Cell texts are Latin-1, which the face holds whole: no other face is ever
+    // merged in, so none is looked for (that search alone costs start-up a quarter
+    // of a millisecond).
+    font.setStyleStrategy(QFont::NoFontMerging);
     setFont(font);
     MeasureColumns();
 
