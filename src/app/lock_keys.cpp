@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <dlfcn.h>
 
+#include <utility>
+
 // The indicator state comes from Xlib, which the X11 platform plugin has already
 // loaded; it is looked up at run time so that the program needs no X11 headers
 // and runs unchanged on other platforms.
@@ -31,8 +33,9 @@ const Xlib& LoadXlib() {
     return lib;
 }
 
-// The indicators' names as atoms, asked of the server once: each would be a round
-// trip, and the clock reads the indicators every second.
+// The indicators' names as atoms, asked of the server once each: every question is
+// a round trip, and the clock reads the indicators every second. A name the server
+// does not know yet is asked again next time.
 struct IndicatorAtoms {
     Display* display = nullptr;
     unsigned long caps = 0, num = 0, scroll = 0;
@@ -40,12 +43,10 @@ struct IndicatorAtoms {
 
 const IndicatorAtoms& AtomsFor(const Xlib& x, Display* display) {
     static IndicatorAtoms atoms;
-    if (atoms.display != display) {
-        atoms.display = display;
-        atoms.caps = x.internAtom(display, "Caps Lock", 1);
-        atoms.num = x.internAtom(display, "Num Lock", 1);
-        atoms.scroll = x.internAtom(display, "Scroll Lock", 1);
-    }
+    if (atoms.display != display) atoms = {display};
+    for (auto [atom, name] : {std::pair{&atoms.caps, "Caps Lock"}, std::pair{&atoms.num, "Num Lock"},
+                              std::pair{&atoms.scroll, "Scroll Lock"}})
+        if (*atom == 0) *atom = x.internAtom(display, name, 1);
     return atoms;
 }
 
