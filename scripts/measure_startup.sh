@@ -45,6 +45,8 @@ done
 export QV72_EXIT_AFTER_SHOW=1 XDG_RUNTIME_DIR="$runtime"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The lower quartile, median and upper quartile of the numbers read, one per line.
+quartiles() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f %.2f %.2f", v[int((NR + 3) / 4)], v[int((NR + 1) / 2)], v[int((3 * NR + 1) / 4)] }'; }
 
 # Seconds from start to exit of one run of $1.
 time_one() {
@@ -73,7 +75,10 @@ measure() {
         i=$((i + 1))
     done
     for _ in 1 2 3 4 5; do for p in $programs; do peak_kb "$work/$p" >>"$work/$p.m"; done; done
-    awk -v label="$label" -v runs="$runs" \
+    # Each round ran both programs side by side: the spread of their ratios shows
+    # how far a single round's machine noise moves the figure.
+    spread=$(paste "$work/qv72.t" "$work/empty_window.t" | awk '{ print $1 / $2 }' | quartiles)
+    awk -v label="$label" -v runs="$runs" -v spread="$spread" \
         -v qt="$(median <"$work/qv72.t")" -v et="$(median <"$work/empty_window.t")" \
         -v tt="$(median <"$work/text_window.t")" \
         -v qm="$(median <"$work/qv72.m")" -v em="$(median <"$work/empty_window.m")" \
@@ -83,6 +88,8 @@ measure() {
         printf "%-26s %6.3f s %7.1f MB %7.2f %6.2f\n", "qv72", qt, qm / 1024, qt / et, qm / em;
         printf "%-26s %6.3f s %7.1f MB\n", "empty window", et, em / 1024;
         printf "%-26s %6.3f s %7.1f MB %7.2f %6.2f\n", "window with one line", tt, tm / 1024, tt / et, tm / em;
+        split(spread, q, " ");
+        printf "qv72 to the empty window round by round: median %s, middle half %s - %s\n", q[2], q[1], q[3];
         printf "targets 1.2 and 1.3 of the empty window: %s, %s; qv72 to the one-line window: %.2f, %.2f\n",
             (qt / et <= 1.2 ? "ok" : "OVER"), (qm / em <= 1.3 ? "ok" : "OVER"), qt / tt, qm / tm;
         printf "qv72 absolute (targets 0.25 s and 80 MB): %s, %s\n",
