@@ -20,9 +20,10 @@ QString WithSlash(QString folder) {
 AppFolders FoldersFor(const QString& installFolder, const QString& userFolder, bool installWritable) {
     const QString install = WithSlash(installFolder);
     const QString shipped = QString::fromStdString(ShippedFilesFolder(install.toStdString()));
-    if (installWritable && shipped == install) return {install, install, shipped};
-    QDir().mkpath(userFolder);
-    return {install, WithSlash(userFolder), shipped};
+    const QString data =
+        QString::fromStdString(DataFolder(install.toStdString(), installWritable, userFolder.toStdString()));
+    if (data != install) QDir().mkpath(data);
+    return {install, data, shipped};
 }
 
 AppFolders LocateAppFolders() {

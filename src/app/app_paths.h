@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "files/app_settings.h"
+
 // Where the program finds its files. The install folder holds the program; the
 // shipped folder the band templates and the installed start-up document (the
 // install folder itself in a build, <prefix>/share/qv72 once installed); the data
@@ -12,7 +14,7 @@ struct AppFolders {
     QString dataFolder;     // with a trailing "/"
     QString shippedFolder;  // with a trailing "/"; empty: the install folder
 
-    QString SettingsFile() const { return dataFolder + QStringLiteral("QV72_Win.ini"); }
+    QString SettingsFile() const { return dataFolder + QString::fromLatin1(kSettingsFileName); }
     QString DefaultDocument() const { return dataFolder + QStringLiteral("default.Q72"); }
     QString ShippedFolder() const { return shippedFolder.isEmpty() ? installFolder : shippedFolder; }
     QString TemplatesFolder() const { return ShippedFolder() + QStringLiteral("NewFile/"); }

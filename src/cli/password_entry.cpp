@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include "files/app_settings.h"
@@ -16,20 +15,14 @@
 namespace cli {
 namespace {
 
-constexpr const char* kSettingsFile = "QV72_Win.ini";
-
-// The check value of the settings file the window reads: beside the program,
-// else in the user's folder; the shipped value when neither names one.
+// The check value in the settings file the window reads; the shipped value when
+// that file names none or cannot be read, as in the window.
 std::string StoredCheckValue() {
-    std::vector<std::filesystem::path> places = {std::filesystem::path(RunningProgramFolder()) / kSettingsFile};
-    if (const char* home = std::getenv("HOME")) places.push_back(std::filesystem::path(home) / ".config/QV72" / kSettingsFile);
-    for (const auto& place : places) {
-        std::error_code ec;
-        if (!std::filesystem::exists(place, ec)) continue;
-        TIniData ini;
-        if (ini.Load(place.string())) return ini.ReadString(kPasswordHashKey, kDefaultPasswordHash);
-    }
-    return kDefaultPasswordHash;
+    const std::string program = RunningProgramFolder();
+    const std::string folder = DataFolder(program, ::access(program.c_str(), W_OK) == 0, UserDataFolder());
+    TIniData ini;
+    ini.Load(folder + kSettingsFileName);
+    return ReadAppSettings(ini, folder).passwordHash;
 }
 
 // One line typed at the terminal with echo switched off; empty without a terminal.

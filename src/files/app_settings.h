@@ -9,6 +9,9 @@
 
 class TIniData;
 
+// The settings file's name, in the data folder (see DataFolder).
+inline constexpr const char* kSettingsFileName = "QV72_Win.ini";
+
 // The factory password check value: "salt:SHA-256 of salt followed by the password"
 // in lower-case hexadecimal. The default stands for the factory password shipped
 // with the program; a site changes it by putting its own value under this key.

@@ -1,5 +1,6 @@
 #include "files/install_layout.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -35,4 +36,16 @@ std::string RunningProgramFolder() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     return WithSlash(ec ? fs::current_path(ec).string() : self.parent_path().string());
+}
+
+std::string DataFolder(const std::string& programFolder, bool programFolderWritable, const std::string& userFolder) {
+    const std::string program = WithSlash(programFolder);
+    return programFolderWritable && ShippedFilesFolder(program) == program ? program : WithSlash(userFolder);
+}
+
+std::string UserDataFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config == '/') return WithSlash(std::string(config) + "/QV72");
+    const char* home = std::getenv("HOME");
+    return WithSlash(std::string(home ? home : "") + "/.config/QV72");
 }

@@ -9,3 +9,12 @@ std::string ShippedFilesFolder(const std::string& programFolder);
 
 // The folder of the running program; the current folder when it cannot be told.
 std::string RunningProgramFolder();
+
+// The folder the settings file and the start-up document live in: the program's
+// own folder when it runs where its shipped files sit beside it and may write
+// there (a build, or a copy unpacked by hand); otherwise userFolder.
+std::string DataFolder(const std::string& programFolder, bool programFolderWritable, const std::string& userFolder);
+
+// The user's folder for QV72's files: $XDG_CONFIG_HOME/QV72 when that is an
+// absolute path, else $HOME/.config/QV72 (the desktop's configuration folder).
+std::string UserDataFolder();

@@ -20,8 +20,9 @@ struct CliRun {
 // Runs qv72-cli with the arguments; stderr goes to err.txt in the fixture's folder.
 class CliTest : public ::testing::Test {
 protected:
-    CliRun Cli(const std::string& args) {
-        const std::string command = std::string(QV72_BIN_DIR) + "/qv72-cli " + args + " 2>" + Path("err.txt");
+    // program: another copy of qv72-cli, to run it from another folder.
+    CliRun Cli(const std::string& args, const std::string& program = std::string(QV72_BIN_DIR) + "/qv72-cli") {
+        const std::string command = program + " " + args + " 2>" + Path("err.txt");
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string out;
         char buf[4096];

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "cli_fixture.h"
+#include "files/app_settings.h"
 #include "files/data_file.h"
+#include "files/password_check.h"
 
 namespace {
 
@@ -17,7 +19,10 @@ protected:
         TMap72 image;
         ASSERT_TRUE(SaveDataFile(Path("in.Q72"), doc, image).ok);
     }
-    void TearDown() override { ::unsetenv("QV72_FACTORY_PASSWORD"); }
+    void TearDown() override {
+        ::unsetenv("QV72_FACTORY_PASSWORD");
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
     int Set(const std::string& args) {
         std::filesystem::remove(Path("out.Q72"));
         return Cli("set " + Path("in.Q72") + " -o " + Path("out.Q72") + " " + args).exitCode;
@@ -71,6 +76,25 @@ TEST_F(DealerFactoryCliTest, FactoryPasswordFromTheEnvironment) {
     EXPECT_FALSE(std::filesystem::exists(Path("no.Q72")));
     // User-mode editors still work after a refused password, as in the window.
     EXPECT_EQ(Set("--mode factory common.edtVol=12"), 0) << Err();
+}
+
+TEST_F(DealerFactoryCliTest, FactoryPasswordCheckedAgainstTheUsersSettings) {
+    // An installed copy reads the settings the installed window reads: the user's.
+    const std::filesystem::path prefix = folder / "usr";
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(prefix / "share/qv72/NewFile");
+    std::filesystem::copy_file(std::string(QV72_BIN_DIR) + "/qv72-cli", prefix / "bin/qv72-cli");
+    std::filesystem::create_directories(folder / "config/QV72");
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    Spit((folder / "config/QV72" / kSettingsFileName).string(),
+         std::string(kPasswordHashKey) + "=pepper:" + Sha256Hex("pepper" + std::string("site-secret")) + "\n");
+    const auto setWith = [&](const char* password) {
+        ::setenv("QV72_FACTORY_PASSWORD", password, 1);
+        return Cli("set " + Path("in.Q72") + " -o " + Path("out.Q72") + " --mode factory pll.edtTRFreq=14.4",
+                   (prefix / "bin/qv72-cli").string()).exitCode;
+    };
+    EXPECT_EQ(setWith("qv72factory"), 2) << "the shipped password no longer opens";
+    EXPECT_EQ(setWith("site-secret"), 0) << Err();
 }
 
 }  // namespace
