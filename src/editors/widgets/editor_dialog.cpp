@@ -55,8 +55,10 @@ QLabel* SunkenPanel(QWidget* parent) {
     return panel;
 }
 
-QString ItemText(const QStringList& items, int index) {
-    return index >= 0 && index < items.size() ? items[index] : QString();
+QStringList ItemsOf(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    return items;
 }
 
 bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
@@ -291,8 +293,8 @@ void TEditorDialog::ShowValue(std::size_t i) {
     case FieldKind::Value: static_cast<TValueEdit*>(c)->SetValue(v.number); break;
     case FieldKind::Combo: {
         auto* box = static_cast<QComboBox*>(c);
-        // Lists whose items follow other fields are refilled.
-        if (const QStringList items = ItemList(i); box->count() != items.size() || box->currentText() != ItemText(items, index)) {
+        // Lists whose items follow other fields are refilled when their items change.
+        if (const QStringList items = ItemList(i); ItemsOf(box) != items) {
             box->clear();
             box->addItems(items);
         }
