@@ -201,8 +201,8 @@ int Align(const Args& given) {
     if (!out.empty()) {
         session.Gather();
         const auto& bytes = session.Image().Data();
-        if (!WriteFileAtomically(out, std::span<const uint8_t>(bytes.data(), bytes.size())))
-            return Fail(FileWriteErrorMessage(out));
+        if (const FileResult saved = SaveFileBytes(out, std::span<const uint8_t>(bytes.data(), bytes.size())); !saved)
+            return Fail(saved.message);
     }
     return kOk;
 }

@@ -96,6 +96,6 @@ std::string ExportReportPdf(const report::Report& report, report::Paper paper, c
     }
     const QByteArray& bytes = buffer.data();
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
-    if (!WriteFileAtomically(path, {data, static_cast<std::size_t>(bytes.size())})) return FileWriteErrorMessage(path);
-    return {};
+    const FileResult saved = SaveFileBytes(path, {data, static_cast<std::size_t>(bytes.size())});
+    return saved.message;
 }

@@ -215,6 +215,7 @@ TEST_F(CliTest, ReportPdfHasOnePageEachOnTheChosenPaper) {
     }
     EXPECT_EQ(Cli("report " + file + " --pdf " + Path("no/such/folder/report.pdf")).exitCode, 1);
     EXPECT_NE(Err().find("File write error"), std::string::npos) << Err();
+    EXPECT_NE(Err().find("No such file or directory"), std::string::npos) << "the system's reason: " << Err();
 }
 
 }  // namespace
