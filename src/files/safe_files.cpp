@@ -66,13 +66,20 @@ ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::str
     bytes.clear();
     longer = false;
 #ifndef _WIN32
-    // Non-blocking, so opening a named pipe without a writer returns at once.
+    // A device or pipe is refused unopened: opening a serial port alone changes its
+    // modem lines. Non-blocking, so a pipe swapped in meanwhile still cannot block;
+    // the descriptor is checked again below.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        Tell(reason, S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : "Not a regular file");
+        return ReadOutcome::NotRegular;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        Tell(reason, SystemReason(errno));
-        return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+        const int error = errno;
+        Tell(reason, SystemReason(error));
+        return error == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
     }
-    struct stat st {};
     const bool stated = ::fstat(fd, &st) == 0;
     if (!stated || !S_ISREG(st.st_mode)) {
         Tell(reason, !stated ? SystemReason(errno) : S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : "Not a regular file");

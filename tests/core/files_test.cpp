@@ -11,6 +11,7 @@
 #include <fstream>
 #include <future>
 #include <random>
+#include <thread>
 
 #include "files/data_file.h"
 #include "files/safe_files.h"
@@ -165,6 +166,21 @@ TEST_F(DataFileTest, APipeOrFolderIsAReadErrorAndDoesNotBlock) {
         EXPECT_EQ(r.message.rfind("File read error  File Name = " + path.string() + "\r\n", 0), 0u) << r.message;
         EXPECT_EQ(current.SerialNumber, "KEEPME");
     }
+}
+
+TEST_F(DataFileTest, APipeIsRefusedWithoutBeingOpened) {
+    // Opening alone has effects: a serial port's modem lines change, a pipe's writer
+    // goes on. A writer waiting for a reader shows whether the read opened the pipe.
+    const fs::path pipe = folder / "waiting.Q72";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto writer = std::async(std::launch::async, [&] { return ::open(pipe.c_str(), O_WRONLY); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the writer is waiting by now
+    EXPECT_FALSE(OpenDataFile(pipe.string(), current, image).ok);
+    const bool opened = writer.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready;
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);  // lets the writer go
+    ::close(writer.get());
+    ::close(reader);
+    EXPECT_FALSE(opened);
 }
 
 TEST_F(DataFileTest, SavesThroughLinksAndRefusesReadOnlyTargets) {
