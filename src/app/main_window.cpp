@@ -94,6 +94,7 @@ void TfrmMain::WriteSettings() {
     settings_.recentFiles = session_->Recent.Entries();
     for (int item = 0; item < grid::kItemCount; ++item) settings_.items[item] = grid_->ItemVisible(item) ? 1 : 0;
     WriteAppSettings(ini_, settings_, normal);
+    if (!ini_.Problem().empty()) return;  // refused at start-up, and left as it is, as start-up said
     const QString path = options_.folders.SettingsFile();
     if (!ini_.Save(path.toStdString())) std::fprintf(stderr, "qv72: cannot write the settings file %s\n", qPrintable(path));
 }

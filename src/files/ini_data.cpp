@@ -22,6 +22,7 @@ std::string TrimBlanks(const std::string& text) {
 bool TIniData::Load(const std::string& path) {
     existed_ = false;
     refused_ = false;
+    problem_.clear();
     lines_.clear();
     pairs_.clear();
     std::string content;

@@ -129,6 +129,10 @@ TEST(IniData, RefusesAPipeOrAnOversizedFileAndLeavesIt) {
         EXPECT_EQ(ini.ReadInteger("FRMX", -1), -1);
         ini.WriteInteger("FRMX", 5);
         EXPECT_FALSE(ini.Save(c.path.string()));
+        // A later good file is read and saved as any other.
+        EXPECT_TRUE(ini.Load((scratch / "good.ini").string()));
+        EXPECT_EQ(ini.Problem(), "");
+        EXPECT_TRUE(ini.Save((scratch / "good.ini").string()));
     }
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
     std::ifstream in(big, std::ios::binary);
