@@ -15,7 +15,8 @@ public:
     // folder: where the lock lives; empty for the user's runtime folder.
     explicit TSingleInstance(const QString& folder = {});
     ~TSingleInstance();
-    // False when another running program holds the lock.
+    // False when another running program holds the lock. Where the temporary folder
+    // offers no folder for this user alone, the program runs without lock or hand-over.
     bool Acquire();
 
     // The running program: takes the files handed over, one call each.
@@ -28,6 +29,6 @@ private:
     QString SocketPath() const;
 
     QString folder_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<QLockFile> lock_;  // none where no folder is the user's alone
     std::unique_ptr<THandOverServer> server_;
 };

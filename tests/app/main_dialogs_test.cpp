@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QtTest>
+#include <unistd.h>
 
 #include "app/about_dialog.h"
 #include "app/file_data_dialog.h"
@@ -34,6 +35,7 @@ private slots:
     void helpMenuTopicsAreTheMenuItems();
     void everyEditorFieldHasAHelpTopic();
     void secondInstanceIsRefused();
+    void sharedTemporaryFolderServesOnlyWhenTheUsersAlone();
     void unwritableProgramFolderUsesTheUserFolder();
 };
 
@@ -227,6 +229,31 @@ void DialogsTest::secondInstanceIsRefused() {
     dead.close();
     TSingleInstance afterCrash(leftover.path());
     QVERIFY(afterCrash.Acquire());
+}
+
+void DialogsTest::sharedTemporaryFolderServesOnlyWhenTheUsersAlone() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), tmp = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir shared;
+    qputenv("TMPDIR", shared.path().toLocal8Bit());
+    const QString mine = shared.path() + QStringLiteral("/qv72-%1").arg(getuid());
+    struct Case { bool madeOpenBefore; bool locks; };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        QDir(mine).removeRecursively();
+        if (c.madeOpenBefore) {  // as if another user had made it first
+            QVERIFY(QDir().mkdir(mine));
+            QFile::setPermissions(mine, QFile::permissions(mine) | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        }
+        TSingleInstance first;
+        QVERIFY(first.Acquire());
+        TSingleInstance second;
+        QCOMPARE(!second.Acquire(), c.locks);  // without a lock both run
+        if (!c.madeOpenBefore)
+            QCOMPARE(QFile::permissions(mine) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    if (tmp.isEmpty()) qunsetenv("TMPDIR"); else qputenv("TMPDIR", tmp);
 }
 
 void DialogsTest::unwritableProgramFolderUsesTheUserFolder() {
