@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <utility>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -254,12 +255,18 @@ void TfrmAlignment::Entered(QWidget* now) {
     if (!now || !isAncestorOf(now) || !opened_ || loading_) return;
     if (link_->Busy()) {
         // The focus moved while a command waits for its answer (a page change
-        // focuses its first field): the field's commands follow that answer.
-        QTimer::singleShot(TAlignLink::kPollMs, this, [this, field = QPointer<QWidget>(now)] {
-            if (field && field->hasFocus()) Entered(field);
-        });
+        // focuses its first field): the last field entered follows that answer,
+        // once however often the focus moved meanwhile.
+        const bool waiting = !pendingEntry_.isNull();
+        pendingEntry_ = now;
+        if (!waiting)
+            QTimer::singleShot(TAlignLink::kPollMs, this, [this] {
+                const QPointer<QWidget> field = std::exchange(pendingEntry_, nullptr);
+                if (field && field->hasFocus()) Entered(field);
+            });
         return;
     }
+    pendingEntry_ = nullptr;
     // A new page takes the focus before it is announced: its field is entered after the page's commands.
     for (int i = 0; i < pages_->count(); ++i)
         if (i != enteredPage_ && pages_->widget(i)->isAncestorOf(now)) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -105,6 +106,7 @@ private:
     bool opened_ = false;
     bool loading_ = false;
     int enteredPage_ = 0;     // the page whose commands were sent last
+    QPointer<QWidget> pendingEntry_;  // entered while the link was busy, entered once it is free
     const AlignField* current_ = nullptr;
 
     QTabWidget* pages_ = nullptr;
