@@ -32,6 +32,7 @@ struct TAppSettings {
     std::string passwordHash = kDefaultPasswordHash;
 
     TAppSettings() { items.fill(1); }
+    bool operator==(const TAppSettings&) const = default;
 };
 
 // Reads every key with its default; CURFOLD defaults to appFolder. ITEM1 is not

@@ -17,6 +17,7 @@ struct WindowRect {
 struct StoredPlacement {
     int x = -1, y = -1, width = -1, height = -1;
     int maximised = -1;  // exactly 1 starts maximised
+    bool operator==(const StoredPlacement&) const = default;
 };
 
 struct StartPlacement {

@@ -16,8 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     TIniData again;
     again.LoadText(ini.Text());
     const TAppSettings reread = ReadAppSettings(again, "/opt/qv72/");
-    if (reread.comPort != settings.comPort || reread.recentFiles != settings.recentFiles ||
-        reread.items != settings.items || reread.currentFolder != settings.currentFolder)
-        std::abort();
+    if (!(reread == settings)) std::abort();
     return 0;
 }

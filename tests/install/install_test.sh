@@ -74,6 +74,8 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     for d in libqt6widgets6 libqt6serialport6 libqt6printsupport6 fonts-liberation qt6-qpa-plugins; do
       [[ $depends == *"$d"* ]] || fail "Depends lacks $d: $depends"
     done
+    # A second start hands its file over without Qt's network library.
+    [[ $depends != *libqt6network6* ]] || fail "Depends names libqt6network6: $depends"
     [ "$(dpkg-deb -f "$deb" Package)" = qv72 ] || fail "package name"
   else
     fail "cpack made no .deb"
