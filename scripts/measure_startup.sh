@@ -7,6 +7,9 @@
 # Usage: scripts/measure_startup.sh [path/to/qv72]   (default: build/bin/qv72)
 #        RUNS=n sets the number of timed runs of each program (default 41).
 # Targets: under 0.25 s and 80 MB; within 1.2x the empty window's time and 1.3x its memory.
+# What qv72 does just after its window shows (the default printer's name, the lock
+# indicators) runs once the window is there and is not part of this figure: a run
+# closed at the show skips it.
 set -eu
 
 program=${1:-build/bin/qv72}

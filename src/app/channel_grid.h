@@ -47,7 +47,8 @@ public:
     bool HasEditFocus() const;
 
     QString CurrentDescription() const;  // F2 text of the current column
-    // The width the column needs beyond its laid-out width in the grid's font (0: none).
+    // The width the column's texts need in the grid's font; 0 in the face the columns
+    // were laid out for, whose texts fit the laid-out widths.
     int TextWidth(int col) const;
 
     // The Yes/No question before a whole channel is pasted, and the pick list;

@@ -48,8 +48,6 @@ private:
 QIcon LazyIcon(std::function<QIcon()> make) { return QIcon(new TLazyIconEngine(std::move(make))); }
 
 QIcon LazyThemeIcon(const QString& themeName, TPicture fallback) {
-    // The fallback is only built when the theme lacks the icon.
-    return LazyIcon([themeName, fallback] {
-        return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : PictureIcon(fallback);
-    });
+    // The theme is searched once, when first drawn; the fallback draws nothing unless used.
+    return LazyIcon([themeName, fallback] { return QIcon::fromTheme(themeName, PictureIcon(fallback)); });
 }

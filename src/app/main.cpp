@@ -31,8 +31,9 @@ int main(int argc, char** argv) {
     if (!instance.Acquire()) return HandOverStartFile(instance, argc, argv);
 
     QApplication app(argc, argv);
-    // The style chosen for this run (-style, QT_STYLE_OVERRIDE or the desktop's).
-    QApplication::setStyle(new TAppStyle(QApplication::style()->name()));
+    // Over the style chosen for this run (-style, QT_STYLE_OVERRIDE or the desktop's),
+    // which the proxy takes over rather than making it a second time.
+    QApplication::setStyle(new TAppStyle(QApplication::style()));
     QApplication::setApplicationName(QStringLiteral("QV72"));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qv72.QV72"));

@@ -61,16 +61,17 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::ApplySettings() {
-    const QRect desktop = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    const StartPlacement place =
-        PlaceMainWindow({desktop.x(), desktop.y(), desktop.width(), desktop.height()}, settings_.placement);
-    // A stored size or position from another set of screens must not leave the window out of reach.
+    // The screens' free areas, the primary one first: the window is placed on that
+    // one, and a stored size or position from another set of screens must not leave
+    // it out of reach.
     std::vector<WindowRect> screens;
     for (const QScreen* s : QGuiApplication::screens()) {
         const QRect area = s->availableGeometry();
         const WindowRect r{area.x(), area.y(), area.width(), area.height()};
         if (s == QGuiApplication::primaryScreen()) screens.insert(screens.begin(), r); else screens.push_back(r);
     }
+    const WindowRect desktop = screens.empty() ? WindowRect{0, 0, 1024, 768} : screens.front();
+    const StartPlacement place = PlaceMainWindow(desktop, settings_.placement);
     const WindowRect kept = KeepOnScreens(place.rect, screens);
     move(kept.x, kept.y);
     resize(kept.width, kept.height);

@@ -36,8 +36,8 @@ void TPictureCanvas::Box(qreal left, qreal top, qreal right, qreal bottom, const
     Shape({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, fill, ink);
 }
 
-void TPictureCanvas::Line(QPointF from, QPointF to, const QColor& ink, qreal weight) {
-    painter_.setPen(QPen(ink, std::max(1.0, std::round(outline_ * weight)), Qt::SolidLine, Qt::SquareCap));
+void TPictureCanvas::Line(QPointF from, QPointF to, const QColor& ink) {
+    painter_.setPen(QPen(ink, outline_, Qt::SolidLine, Qt::SquareCap));
     painter_.drawLine(Snap(from), Snap(to));
 }
 

@@ -21,8 +21,8 @@ public:
     // An outlined shape through grid points, filled with fill.
     void Shape(std::initializer_list<QPointF> points, const QColor& fill, const QColor& ink);
     void Box(qreal left, qreal top, qreal right, qreal bottom, const QColor& fill, const QColor& ink);
-    // A stroke `weight` outlines wide; weight 1 lines are snapped like outlines.
-    void Line(QPointF from, QPointF to, const QColor& ink, qreal weight = 1);
+    // A stroke as wide as an outline, snapped like outlines.
+    void Line(QPointF from, QPointF to, const QColor& ink);
     // A path in grid units (0 to 16 across), not snapped: for curves. The stroke is
     // width grid units wide, rounded to whole pixels; a transparent ink draws none.
     void Path(const QPainterPath& path, const QColor& fill, const QColor& ink, qreal width);

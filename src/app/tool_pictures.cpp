@@ -125,7 +125,6 @@ std::span<const ToolPicture> ToolPictures() { return kToolPictures; }
 QIcon ToolIcon(Cmd id) {
     for (const ToolPicture& t : kToolPictures)
         if (t.id == id)
-            return t.themeName ? LazyThemeIcon(QString::fromLatin1(t.themeName), t.picture)
-                               : LazyIcon([picture = t.picture] { return PictureIcon(picture); });
+            return t.themeName ? LazyThemeIcon(QString::fromLatin1(t.themeName), t.picture) : PictureIcon(t.picture);
     return {};
 }
