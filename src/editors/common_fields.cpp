@@ -17,7 +17,6 @@ namespace {
 constexpr double kVoltsToRaw = 12.8;
 constexpr int kTotMaxDigits = 6000;  // 60:00
 constexpr int kTotStep = 10;
-constexpr long long kMaxStandbyOffsetHz = 1000000;
 
 std::vector<std::string> L(std::span<const char* const> table) { return {table.begin(), table.end()}; }
 
@@ -33,7 +32,7 @@ EditorField BandField() {
         default: return "Select Band Select (VHF-AorC/UHF-AorDorF)";
         }
     };
-    f.itemsFor = BandItems;
+    f.itemsFor = [](const TQVmem& doc) { return BandItems(doc); };
     f.binding.load = [](const TQVmem& d) {
         const auto items = BandItems(d);
         const std::string name = codes::BandText(d.BandSelect);
@@ -203,11 +202,13 @@ std::vector<EditorField> PageFour() {
 
 }  // namespace
 
-std::vector<std::string> BandItems(const TQVmem& doc) {
+std::vector<std::string> BandItems(int destination) {
     std::vector<std::string> names;
-    for (int band : codes::BandsForDestination(doc.Destination)) names.push_back(codes::BandText(band));
+    for (int band : codes::BandsForDestination(destination)) names.push_back(codes::BandText(band));
     return names;
 }
+
+std::vector<std::string> BandItems(const TQVmem& doc) { return BandItems(doc.Destination); }
 
 void SnapToNewStep(TQVmem& doc, const TQVmem& original) {
     if (doc.ChannelStep == original.ChannelStep || doc.ChannelStep != 0) return;

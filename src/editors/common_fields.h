@@ -3,9 +3,13 @@
 
 namespace editors {
 
+// The largest standby TX frequency offset.
+inline constexpr long long kMaxStandbyOffsetHz = 1000000;
+
 inline constexpr const char* kBandQuestion = "Change frequency band?\r\nFrequencies will be invalid";
 
-// The band names the band box offers for the document's destination.
+// The band names the band box offers for a destination, or the document's.
+std::vector<std::string> BandItems(int destination);
 std::vector<std::string> BandItems(const TQVmem& doc);
 
 // After OK: a channel step changed to 5/6.25 kHz moves every channel's RX and TX

@@ -1,6 +1,8 @@
 // The Dealer menu's editors as field tables.
 #include "editors/dealer_fields.h"
 
+#include "editors/common_fields.h"
+
 #include "app/help_contexts.h"
 #include "editors/editor_registry.h"
 #include "files/text_rules.h"
@@ -13,9 +15,9 @@ namespace {
 constexpr int kFirstPointDegrees = -30;
 constexpr int kPointStepDegrees = 10;
 constexpr int kCompTypedLength = 4;
-constexpr double kMaxOffsetKhz = 1000;
 constexpr int kOffsetDecimals = 3;
 constexpr double kHzPerKhz = 1000;
+constexpr double kMaxOffsetKhz = kMaxStandbyOffsetHz / kHzPerKhz;
 
 // A signed whole number; a text that is no whole number gives 0.
 ValueRule CompValue() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editors/editor_field.h"
+#include "model/code_tables.h"
 
 namespace editors {
 
@@ -31,7 +32,7 @@ std::span<const CompRow> CompRows();
 struct ToneRow {
     const char* row;
     const char* prefix;
-    std::array<int, 47> TQVmem::*table;
+    std::array<int, codes::kStandardCtcssCount> TQVmem::*table;
     const char* hint;
 };
 std::span<const ToneRow> ToneRows();

@@ -34,11 +34,7 @@ bool Digits(const std::string& text, std::size_t first, std::size_t count, int& 
 // Frequency type: a name from the destination's band list, stored as the band-table number.
 EditorField FrequencyTypeField() {
     EditorField f = Combo("cmbFType", "&Frequency Type", "Select Frequency Type", {}, {});
-    f.itemsIn = [](const EditorSession& s) {
-        TQVmem scratch;
-        scratch.Destination = s.Index("cmbDest");
-        return BandItems(scratch);
-    };
+    f.itemsIn = [](const EditorSession& s) { return BandItems(s.Index("cmbDest")); };
     f.binding.load = [](const TQVmem& d) { return FieldValue{0, codes::BandText(d.FrequencyType)}; };
     f.binding.store = [](TQVmem& d, const FieldValue& v) {
         const int band = codes::BandIndex(v.text);
