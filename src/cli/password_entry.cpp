@@ -1,6 +1,7 @@
 #include "cli/password_entry.h"
 
 #include <termios.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,21 +26,38 @@ std::string StoredCheckValue() {
     return ReadAppSettings(ini, folder).passwordHash;
 }
 
+// The terminal's settings while echo is off, for a signal to put back.
+termios echoing{};
+
+void RestoreEchoAndEnd(int signal) {
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &echoing);  // safe in a signal handler
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
 // One line typed at the terminal with echo switched off; empty without a terminal.
+// Ctrl-C or SIGTERM meanwhile still leaves the terminal echoing.
 std::string ReadHidden() {
     if (!::isatty(STDIN_FILENO)) return {};
     std::fputs("Password: ", stderr);
     std::fflush(stderr);
-    termios saved{};
-    const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    const bool quiet = ::tcgetattr(STDIN_FILENO, &echoing) == 0;
+    struct sigaction restore {}, oldInt {}, oldTerm {};
     if (quiet) {
-        termios silent = saved;
+        restore.sa_handler = RestoreEchoAndEnd;
+        ::sigaction(SIGINT, &restore, &oldInt);
+        ::sigaction(SIGTERM, &restore, &oldTerm);
+        termios silent = echoing;
         silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
     }
     std::string line;
     std::getline(std::cin, line);
-    if (quiet) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    if (quiet) {
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &echoing);
+        ::sigaction(SIGINT, &oldInt, nullptr);
+        ::sigaction(SIGTERM, &oldTerm, nullptr);
+    }
     std::fputs("\n", stderr);
     return line;
 }

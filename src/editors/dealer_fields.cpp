@@ -1,9 +1,8 @@
 // The Dealer menu's editors as field tables.
 #include "editors/dealer_fields.h"
 
-#include "editors/common_fields.h"
-
 #include "app/help_contexts.h"
+#include "editors/common_fields.h"
 #include "editors/editor_registry.h"
 #include "files/text_rules.h"
 #include "model/code_tables.h"
