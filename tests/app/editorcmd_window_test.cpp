@@ -1,6 +1,7 @@
 // The Common menu in the main window: the dialog after the commit step, and the
 // band change's follow-up with the save question first.
 #include <QAction>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QPushButton>
 #include <QtTest>
@@ -13,6 +14,7 @@
 class EditorCommandsTest : public QObject {
     Q_OBJECT
 private slots:
+    void eachCommandOpensItsEditor();
     void bandChangeAsksToSaveUnsavedWorkFirst();
 };
 
@@ -30,6 +32,39 @@ void ChooseVhfAWhenCommonOpens() {
 }
 
 }  // namespace
+
+void EditorCommandsTest::eachCommandOpensItsEditor() {
+    ProgramFolder folder;
+    WhenModal([](QWidget* password) {  // factory mode, where every editor opens
+        QTest::keyClicks(password->findChild<QLineEdit*>(QStringLiteral("edtPass")), QStringLiteral("qv72factory"));
+        QTest::keyClick(password, Qt::Key_Return);
+    });
+    ScriptedPrompts prompts;
+    TMainOptions options;
+    options.parameters = {QStringLiteral("-F")};
+    options.folders = folder.Folders();
+    options.prompts = &prompts;
+    TfrmMain window(std::move(options));
+    QCOMPARE(window.AccessMode(), TAccessMode::Factory);
+    InstallEditorCommands(window);
+    const std::pair<Cmd, const char*> kEditors[] = {
+        {Cmd::Common, "TfrmCommon"},       {Cmd::FunctionKey, "TfrmPFKey"},    {Cmd::ProgrammableIo, "TfrmPIO"},
+        {Cmd::CwMessage, "TfrmCWMes"},     {Cmd::MultitoneTable, "TfrmMultiTone"}, {Cmd::Scanning, "TfrmScan"},
+        {Cmd::MessageBank, "TfrmMBank"},   {Cmd::TwoTone, "Tfrm2Tone"},        {Cmd::NsCtcss, "TfrmNSCtcss"},
+        {Cmd::NsDcs, "TfrmNSDcs"},         {Cmd::Compensation, "TfrmComp"},    {Cmd::StandbyOffset, "TfrmFreqOffset"},
+        {Cmd::Management, "TfrmManage"},   {Cmd::Pll, "TfrmPLL"},
+    };
+    for (const auto& [command, dialogClass] : kEditors) {
+        QString opened;
+        WhenModal([&opened](QWidget* dialog) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            QCOMPARE(dialog->objectName(), opened);  // the dialog its editor names
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        window.Action(command)->trigger();
+        QCOMPARE(opened, QString::fromLatin1(dialogClass));
+    }
+}
 
 void EditorCommandsTest::bandChangeAsksToSaveUnsavedWorkFirst() {
     ProgramFolder folder;
