@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QScreen>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QtTest>
@@ -405,23 +406,27 @@ void MainWindowTest::f10OpensTheMenus() {
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
 }
 
-QTEST_MAIN(MainWindowTest)
 // A modal dialog blocks every window outside it; help opened from one must be
 // one of the dialog's own windows to be usable while the dialog waits.
 void MainWindowTest::helpFromAModalDialogIsOneOfItsWindows() {
-    QDialog dialog;
-    bool helpBelongsToTheDialog = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        ShowHelpContents();
-        THelpWindow* help = HelpWindowIfOpen();
-        helpBelongsToTheDialog = help && help->isWindow() && help->parentWidget() == &dialog && help->isVisible();
-        dialog.accept();
-    });
-    dialog.exec();
-    QVERIFY(helpBelongsToTheDialog);
+    // Opened before the dialog or first from it: the same one window, now the dialog's.
+    for (const bool openBefore : {false, true}) {
+        if (openBefore) ShowHelpContents();
+        const QPointer<THelpWindow> before = HelpWindowIfOpen();
+        QDialog dialog;
+        bool helpBelongsToTheDialog = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            ShowHelpContents();
+            THelpWindow* help = HelpWindowIfOpen();
+            helpBelongsToTheDialog = help && help->isWindow() && help->parentWidget() == &dialog && help->isVisible() &&
+                                     (!before || help == before);
+            dialog.accept();
+        });
+        dialog.exec();
+        QVERIFY2(helpBelongsToTheDialog, openBefore ? "opened before the dialog" : "opened from the dialog");
+    }
 }
 
-#include "main_window_test.moc"
 
 void MainWindowTest::toolButtonsShowTheirOwnPicturesWithoutATheme() {
     QIcon::setThemeName(QStringLiteral("qv72-no-such-theme"));
@@ -465,3 +470,6 @@ void MainWindowTest::clockShowsAsSoonAsTheWindowDoes() {
     const QString after = QTime::currentTime().toString(QStringLiteral("HH:mm"));
     QVERIFY2(clock->text() == before || clock->text() == after, qPrintable(clock->text()));
 }
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
