@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QtTest>
+#include <functional>
 
 #include "app/channel_grid.h"
 #include "app/help_window.h"
@@ -23,18 +24,16 @@
 
 namespace {
 
-bool HasOpaquePixels(const QImage& image) {
+bool AnyPixel(const QImage& image, const std::function<bool(const QColor&)>& is) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).alpha() == 255) return true;
+            if (is(image.pixelColor(x, y))) return true;
     return false;
 }
 
+bool HasOpaquePixels(const QImage& image) { return AnyPixel(image, [](const QColor& c) { return c.alpha() == 255; }); }
 bool HasColouredPixels(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).hsvSaturation() > 100) return true;
-    return false;
+    return AnyPixel(image, [](const QColor& c) { return c.hsvSaturation() > 100; });
 }
 
 }  // namespace
