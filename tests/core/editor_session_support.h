@@ -18,3 +18,9 @@ inline std::string Shown(const editors::EditorSession& s, const char* control) {
 inline editors::EntryResult Enter(editors::EditorSession& s, const char* control, const std::string& text) {
     return s.Enter(At(s, control), text);
 }
+
+// Types text into the control as a user would (the field takes it) and gives what it then shows.
+inline std::string Type(editors::EditorSession& s, std::string_view control, const std::string& text) {
+    EXPECT_EQ(s.Enter(At(s, control), text), editors::EntryResult::Taken) << control << " " << text;
+    return s.DisplayText(At(s, control));
+}

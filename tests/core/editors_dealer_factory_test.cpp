@@ -14,11 +14,10 @@ using namespace editors;
 
 namespace {
 
-// What a field shows after the text was typed into it.
-std::string Shown(const EditorDef& def, TQVmem doc, const std::string& control, const std::string& text) {
+// What a field of a fresh factory-mode session shows after the text was typed into it.
+std::string TypedIn(const EditorDef& def, TQVmem doc, const std::string& control, const std::string& text) {
     EditorSession s(def, doc, TAccessMode::Factory);
-    EXPECT_EQ(s.Enter(At(s, control), text), EntryResult::Taken) << control << " " << text;
-    return s.DisplayText(At(s, control));
+    return Type(s, control, text);
 }
 
 TEST(CompEditor, TypedValuesAreClampedSignedWholeNumbers) {
@@ -26,7 +25,7 @@ TEST(CompEditor, TypedValuesAreClampedSignedWholeNumbers) {
         const char* typed;
         const char* shown;
     } cases[] = {{"-200", "-128"}, {"300", "127"}, {"+5", "5"}, {"-7", "-7"}, {"5-", "0"}, {"+", "0"}, {"1a2", "12"}};
-    for (const auto& c : cases) EXPECT_EQ(Shown(CompEditor(), DefaultDocument(), "edtMDAN3", c.typed), c.shown) << c.typed;
+    for (const auto& c : cases) EXPECT_EQ(TypedIn(CompEditor(), DefaultDocument(), "edtMDAN3", c.typed), c.shown) << c.typed;
 }
 
 TEST(CompEditor, EveryTableAndToneReachesItsDocumentSlot) {
@@ -64,7 +63,7 @@ TEST(FreqOffsetEditor, KilohertzSnapToTheChannelRaster) {
     for (const auto& c : cases) {
         TQVmem doc = DefaultDocument();
         doc.ChannelStep = c.channelStep;
-        EXPECT_EQ(Shown(FreqOffsetEditor(), doc, "edtTRFreq", c.typed), c.shown) << c.typed;
+        EXPECT_EQ(TypedIn(FreqOffsetEditor(), doc, "edtTRFreq", c.typed), c.shown) << c.typed;
     }
     TQVmem doc = DefaultDocument();
     doc.StandbyTxOffset = 6250;
@@ -77,9 +76,9 @@ TEST(FreqOffsetEditor, KilohertzSnapToTheChannelRaster) {
 }
 
 TEST(PllEditor, MegahertzAreStoredInHertz) {
-    EXPECT_EQ(Shown(PllEditor(), DefaultDocument(), "edtIFreq", "120"), "99.990000 MHz");
-    EXPECT_EQ(Shown(PllEditor(), DefaultDocument(), "edtRRFreq", ""), "0.000000 MHz");
-    EXPECT_EQ(Shown(PllEditor(), DefaultDocument(), "edtRRFreq", "21,4 MHz"), "21.400000 MHz");
+    EXPECT_EQ(TypedIn(PllEditor(), DefaultDocument(), "edtIFreq", "120"), "99.990000 MHz");
+    EXPECT_EQ(TypedIn(PllEditor(), DefaultDocument(), "edtRRFreq", ""), "0.000000 MHz");
+    EXPECT_EQ(TypedIn(PllEditor(), DefaultDocument(), "edtRRFreq", "21,4 MHz"), "21.400000 MHz");
     TQVmem doc = DefaultDocument();
     doc.RxReferenceFrequency = 12800001;
     EditorSession s(PllEditor(), doc, TAccessMode::Factory);
@@ -129,9 +128,9 @@ TEST(ManageEditor, HundredWattTypeOnlyWithTheUnitInstalled) {
     doc.PaUnit100W = 1;
     EditorSession with(ManageEditor(), doc, TAccessMode::Factory);
     EXPECT_EQ(with.DisplayText(type), "100W");
-    EXPECT_EQ(Shown(ManageEditor(), doc, "edtATPowH", "12W"), "12 W");
-    EXPECT_EQ(Shown(ManageEditor(), doc, "edtATPowM", "150"), "99 W");
-    EXPECT_EQ(Shown(ManageEditor(), doc, "edtATPowL", "W"), "0 W");
+    EXPECT_EQ(TypedIn(ManageEditor(), doc, "edtATPowH", "12W"), "12 W");
+    EXPECT_EQ(TypedIn(ManageEditor(), doc, "edtATPowM", "150"), "99 W");
+    EXPECT_EQ(TypedIn(ManageEditor(), doc, "edtATPowL", "W"), "0 W");
 }
 
 TEST(ManageEditor, DestinationDecidesTheFrequencyTypes) {

@@ -14,11 +14,6 @@ using namespace editors;
 
 namespace {
 
-std::string Type(EditorSession& s, const char* control, const std::string& text) {
-    EXPECT_EQ(s.Enter(At(s, control), text), EntryResult::Taken) << control << " " << text;
-    return s.DisplayText(At(s, control));
-}
-
 TEST(TwoToneEditor, TypedTonesAndResumeTime) {
     TQVmem doc = DefaultDocument();
     EditorSession s(TwoToneEditor(), doc);
