@@ -3,31 +3,31 @@
 
 #include <algorithm>
 
-#include "cli_fixture.h"
+#include "default_document.h"
+#include "editor_cli_fixture.h"
 #include "files/data_file.h"
 
 namespace {
 
-class EditorCliTest : public CliTest {
+// A byte no field names, kept through every change.
+constexpr std::size_t kUnnamedByte = 0x1007;
+
+class EditorVerbsTest : public EditorCliTest {
 protected:
     void SetUp() override {
-        TQVmem doc;
-        doc.SetDefaults();
+        TQVmem doc = DefaultDocument();
         doc.SerialNumber = "MINE0001";
-        TMap72 image;
-        image.Data()[0x1007] = 0xAB;  // a byte no field names: kept through every change
-        ASSERT_TRUE(SaveDataFile(Path("in.Q72"), doc, image).ok);
+        TMap72 input;
+        input.Data()[kUnnamedByte] = 0xAB;
+        WriteInput(doc, input);
     }
     TQVmem Read(const std::string& name) {
-        TQVmem doc;
-        TMap72 image;
-        EXPECT_TRUE(OpenDataFile(Path(name), doc, image).ok) << name;
-        EXPECT_EQ(image.Data()[0x1007], 0xAB) << name;
+        const TQVmem doc = EditorCliTest::Read(name);
+        EXPECT_EQ(image.Data()[kUnnamedByte], 0xAB) << name;
         return doc;
     }
 };
-
-TEST_F(EditorCliTest, SetTypesValuesAsTheDialogDoesAndGetShowsThem) {
+TEST_F(EditorVerbsTest, SetTypesValuesAsTheDialogDoesAndGetShowsThem) {
     ASSERT_EQ(Cli("set " + Path("in.Q72") + " -o " + Path("out.Q72") +
                   " common.edtVol=12,5 common.edtBTot=0545 'common.cmbSql=Noise + RSSI' common.cbxFMSP=1")
                   .exitCode,
@@ -42,14 +42,14 @@ TEST_F(EditorCliTest, SetTypesValuesAsTheDialogDoesAndGetShowsThem) {
     EXPECT_EQ(got.out, "common.edtVol=12.5 V\ncommon.edtBTot=05:50\ncommon.cmbSql=Noise + RSSI\ncommon.cbxFMSP=1\n");
 }
 
-TEST_F(EditorCliTest, NoEffectiveChangeWritesTheSameBytes) {
+TEST_F(EditorVerbsTest, NoEffectiveChangeWritesTheSameBytes) {
     for (const char* pairs : {"", " common.cmbEnc=None common.edtVol=10"}) {
         ASSERT_EQ(Cli("set " + Path("in.Q72") + " -o " + Path("same.Q72") + pairs).exitCode, 0) << Err();
         EXPECT_EQ(Slurp(Path("same.Q72")), Slurp(Path("in.Q72"))) << pairs;
     }
 }
 
-TEST_F(EditorCliTest, BandChangeLoadsTheNewBandsTemplate) {
+TEST_F(EditorVerbsTest, BandChangeLoadsTheNewBandsTemplate) {
     ASSERT_EQ(Cli("set " + Path("in.Q72") + " -o " + Path("vhf.Q72") + " common.cmbBand=VHF-A").exitCode, 0) << Err();
     TQVmem doc;
     TMap72 image;
@@ -60,7 +60,7 @@ TEST_F(EditorCliTest, BandChangeLoadsTheNewBandsTemplate) {
     EXPECT_EQ(doc.Channels.Items(0).RxFrequency.ToHertz(), 147000000);
 }
 
-TEST_F(EditorCliTest, RefusalsWriteNothing) {
+TEST_F(EditorVerbsTest, RefusalsWriteNothing) {
     struct Case { const char* args; int code; const char* message; };
     const Case cases[] = {
         {" common.edtNope=1", 2, "unknown key \"common.edtNope\""},
@@ -80,7 +80,7 @@ TEST_F(EditorCliTest, RefusalsWriteNothing) {
     EXPECT_EQ(Cli("fields nothing").exitCode, 2);
 }
 
-TEST_F(EditorCliTest, FieldsListKindLabelAndRange) {
+TEST_F(EditorVerbsTest, FieldsListKindLabelAndRange) {
     const std::string out = Cli("fields common").out;
     for (const char* line : {"common.edtVol\tvalue\tVoltage Alert Lvl\t10.0 V to 14.0 V\n",
                              "common.edtBTot\tvalue\tBase TOT\t00:00 to 60:00\n",

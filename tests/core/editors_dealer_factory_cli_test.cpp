@@ -10,37 +10,27 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "cli_fixture.h"
+#include "default_document.h"
+#include "editor_cli_fixture.h"
 #include "files/app_settings.h"
 #include "files/data_file.h"
 #include "files/password_check.h"
 
 namespace {
 
-class DealerFactoryCliTest : public CliTest {
+class DealerFactoryCliTest : public EditorCliTest {
 protected:
-    void SetUp() override {
-        TQVmem doc;
-        doc.SetDefaults();
-        TMap72 image;
-        ASSERT_TRUE(SaveDataFile(Path("in.Q72"), doc, image).ok);
-    }
+    void SetUp() override { WriteInput(DefaultDocument()); }
     void TearDown() override {
         ::unsetenv("QV72_FACTORY_PASSWORD");
         ::unsetenv("XDG_CONFIG_HOME");
     }
+    // A set whose output did not exist before.
     int Set(const std::string& args) {
         std::filesystem::remove(Path("out.Q72"));
-        return Cli("set " + Path("in.Q72") + " -o " + Path("out.Q72") + " " + args).exitCode;
-    }
-    TQVmem Out() {
-        TQVmem doc;
-        TMap72 image;
-        EXPECT_TRUE(OpenDataFile(Path("out.Q72"), doc, image).ok);
-        return doc;
+        return EditorCliTest::Set(args);
     }
 };
-
 TEST_F(DealerFactoryCliTest, EachEditorOpensOnlyInItsMode) {
     const struct {
         const char* pair;
@@ -60,7 +50,7 @@ TEST_F(DealerFactoryCliTest, EachEditorOpensOnlyInItsMode) {
             }
         }
     ASSERT_EQ(Set("--mode dealer comp.edtRs1=-200 comp.edtMDCSN47=+5 freqoffset.edtTRFreq=12.6"), 0) << Err();
-    const TQVmem doc = Out();
+    const TQVmem doc = Read();
     EXPECT_EQ(doc.CompTable1[0], -128);
     EXPECT_EQ(doc.CtcssDeviation2[46], 5);
     EXPECT_EQ(doc.StandbyTxOffset, 15000);
@@ -71,8 +61,8 @@ TEST_F(DealerFactoryCliTest, EachEditorOpensOnlyInItsMode) {
 TEST_F(DealerFactoryCliTest, FactoryPasswordFromTheEnvironment) {
     ::setenv("QV72_FACTORY_PASSWORD", "qv72factory", 1);
     ASSERT_EQ(Set("--mode factory pll.edtTRFreq=14.4 manage.edtSNumber=2b120034"), 0) << Err();
-    EXPECT_EQ(Out().TxReferenceFrequency, 14400000);
-    EXPECT_EQ(Out().SerialNumber, "2B120034");
+    EXPECT_EQ(Read().TxReferenceFrequency, 14400000);
+    EXPECT_EQ(Read().SerialNumber, "2B120034");
 
     ::setenv("QV72_FACTORY_PASSWORD", "wrong-secret", 1);
     const CliRun refused = Cli("set " + Path("in.Q72") + " -o " + Path("no.Q72") + " --mode factory pll.edtTRFreq=1");

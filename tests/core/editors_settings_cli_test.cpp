@@ -1,20 +1,15 @@
 // qv72-cli over the key, I/O, CW message, scanning and message bank editors.
 #include <gtest/gtest.h>
 
-#include "cli_fixture.h"
+#include "default_document.h"
+#include "editor_cli_fixture.h"
 #include "files/data_file.h"
 
 namespace {
 
-class SettingsCliTest : public CliTest {
+class SettingsCliTest : public EditorCliTest {
 protected:
-    void SetUp() override {
-        TQVmem doc;
-        doc.SetDefaults();
-        TMap72 image;
-        ASSERT_TRUE(SaveDataFile(Path("in.Q72"), doc, image).ok);
-    }
-    int Set(const std::string& pairs) { return Cli("set " + Path("in.Q72") + " -o " + Path("out.Q72") + pairs).exitCode; }
+    void SetUp() override { WriteInput(DefaultDocument()); }
 };
 
 TEST_F(SettingsCliTest, GreyedFieldsAndFailedChecksWriteNothing) {

@@ -2,35 +2,24 @@
 // tone check and the DCS follow-up.
 #include <gtest/gtest.h>
 
-#include "cli_fixture.h"
+#include "default_document.h"
+#include "editor_cli_fixture.h"
 #include "files/data_file.h"
 
 namespace {
 
-class SignalCliTest : public CliTest {
+class SignalCliTest : public EditorCliTest {
 protected:
     void SetUp() override {
-        TQVmem doc;
-        doc.SetDefaults();
+        TQVmem doc = DefaultDocument();
         doc.NsDcs.Items(1).Code = "023";
         doc.NsDcs.Items(1).CodeWord = DcsCodeWord("023");
         TChannel& ch = doc.Channels.Items(0);  // receives and sends non-standard DCS 2
         ch.DecodeToneKind = ch.EncodeToneKind = 2;
         ch.DecodeToneCode = ch.EncodeToneCode = 109;
-        TMap72 image;
-        ASSERT_TRUE(SaveDataFile(Path("in.Q72"), doc, image).ok);
-    }
-    int Set(const std::string& pairs, const std::string& out = "out.Q72") {
-        return Cli("set " + Path("in.Q72") + " -o " + Path(out) + " " + pairs).exitCode;
-    }
-    TQVmem Read(const std::string& name) {
-        TQVmem doc;
-        TMap72 image;
-        EXPECT_TRUE(OpenDataFile(Path(name), doc, image).ok) << name;
-        return doc;
+        WriteInput(doc);
     }
 };
-
 TEST_F(SignalCliTest, SetTypesIntoEachEditorAndGetShowsIt) {
     ASSERT_EQ(Set("--mode dealer 2tone.edtTFreq11=1234,5 '2tone.cmbTFmt2=Plectron(Fast)' multitone.grdTone.1.1=C-100.0 "
                   "multitone.grdTone.3.6=v multitone.edtROccu=0545 nsctcss.edtCTC2=123.4 nsdcs.edtDCS3=017"),
