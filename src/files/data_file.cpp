@@ -44,10 +44,9 @@ FileResult OpenDataFile(const std::string& path, TQVmem& doc, TMap72& image) {
 }
 
 FileResult SaveDataFile(const std::string& path, TQVmem& doc, TMap72& image) {
+    // Refused before the document takes the file's name.
     if (std::string refusal = SaveTargetRefusal(path); !refusal.empty()) return {false, std::move(refusal)};
     doc.FileName = ShortFileName(path);
     image.Encode(doc);
-    std::string reason;
-    if (!WriteFileAtomically(path, image.Data(), &reason)) return {false, FileWriteErrorMessage(path, reason)};
-    return {};
+    return SaveFileBytes(path, image.Data());
 }
