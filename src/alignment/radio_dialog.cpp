@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "alignment/align_link.h"
 #include "link/clone_dialog.h"
@@ -33,9 +35,27 @@ TfrmRadio::TfrmRadio(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+namespace {
+
+// Greys a window's own contents, not the windows it owns: Qt disables a disabled
+// widget's child windows as well, and this dialog is one of them. Gives what it
+// disabled, to enable again.
+std::vector<QPointer<QWidget>> DisableContents(QWidget* window) {
+    std::vector<QPointer<QWidget>> disabled;
+    if (!window) return disabled;
+    for (QObject* child : window->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow() && w->isEnabled()) {
+            w->setEnabled(false);
+            disabled.emplace_back(w);
+        }
+    return disabled;
+}
+
+}  // namespace
+
 int TfrmRadio::Enter(TAlignLink& link, TQVmem& doc, TMap72& image, QWidget* disabled) {
     link_ = &link;
-    if (disabled) disabled->setEnabled(false);
+    const std::vector<QPointer<QWidget>> greyed = DisableContents(disabled);
     setWindowModality(Qt::ApplicationModal);
     show();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -44,7 +64,8 @@ int TfrmRadio::Enter(TAlignLink& link, TQVmem& doc, TMap72& image, QWidget* disa
     link.Pump = [](bool) { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); };
     const int result = link.Enter(doc, image);
     link.Pump = previousPump;
-    if (disabled) disabled->setEnabled(true);
+    for (const QPointer<QWidget>& w : greyed)
+        if (w) w->setEnabled(true);
     link_ = nullptr;
     hide();
     return result;

@@ -11,15 +11,16 @@ class TMap72;
 class TQVmem;
 
 // The alignment's link dialog: shows the read's progress while the alignment
-// link enters alignment on this thread, and offers Cancel. The window it
-// belongs to is disabled meanwhile; every wait lets window messages through.
+// link enters alignment on this thread, and offers Cancel. The contents of the
+// window it belongs to are disabled meanwhile; every wait lets window messages through.
 class TfrmRadio : public QDialog, public TCloneEvents {
     Q_OBJECT
 public:
     explicit TfrmRadio(QWidget* parent = nullptr);
 
     // Shows the dialog, enters alignment and closes again: the LinkResult. The
-    // window given (the main window) is disabled meanwhile.
+    // contents of the window given (the main window) are disabled meanwhile; the
+    // windows it owns, this dialog among them, stay usable.
     int Enter(TAlignLink& link, TQVmem& doc, TMap72& image, QWidget* disabled);
 
     QProgressBar* progressBar() const { return progress_; }

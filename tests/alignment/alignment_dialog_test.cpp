@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -94,14 +95,22 @@ private slots:
         AlignmentJob job;
         job.port = sim.Path();
         job.backupFolder = (scratch / "backups").string();
-        TfrmAlignment dialog(main, job);
+        // Opened from a main window, whose contents are greyed while the link waits.
+        QMainWindow window;
+        auto* contents = new QLabel(QStringLiteral("grid"));
+        window.setCentralWidget(contents);
+        TfrmAlignment dialog(main, job, &window);
         auto* link = dialog.findChild<TfrmRadio*>();
         QVERIFY(link);
         MessageBoxCatcher boxes;
         QTimer stopper;
+        bool greyedWhileWaiting = false, linkUsable = false;
         connect(&stopper, &QTimer::timeout, link, [&] {
             if (!link->isVisible()) return;
             stopper.stop();
+            greyedWhileWaiting = !contents->isEnabled();
+            linkUsable = link->isEnabled() && link->btnCancel()->isEnabled();
+            if (!linkUsable) return link->reject();  // it would take no input: end the wait, fail below
             if (how == "Cancel") link->btnCancel()->click();
             else if (how == "Esc") QTest::keyClick(link, Qt::Key_Escape);
             else link->close();
@@ -109,6 +118,9 @@ private slots:
         stopper.start(50);
         RunDialog(dialog, [&] {
             QVERIFY(!stopper.isActive());  // the link dialog was there to be stopped
+            QVERIFY(greyedWhileWaiting);
+            QVERIFY(linkUsable);
+            QVERIFY(contents->isEnabled());
             QVERIFY(!link->isVisible());
             QVERIFY(!dialog.Online());
             QCOMPARE(main.Doc.SerialNumber, std::string("KEEPME01"));
