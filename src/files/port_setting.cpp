@@ -27,7 +27,11 @@ std::string PortFromSetting(const std::string& value) {
 }
 
 std::string PortSettingText(const std::string& port) {
-    if (port.size() > 3 && port.compare(0, 3, "COM") == 0 && AllDigits(port.substr(3)))
-        return std::to_string(std::stoi(port.substr(3)));
+    // Only the plain form COMn becomes n: "COM05" read back from "5" would be
+    // another name than the one the user gave.
+    if (port.size() > 3 && port.compare(0, 3, "COM") == 0 && AllDigits(port.substr(3))) {
+        const std::string number = std::to_string(std::stoi(port.substr(3)));
+        if (port.compare(3, std::string::npos, number) == 0) return number;
+    }
     return port;
 }

@@ -8,5 +8,5 @@
 std::string PortFromSetting(const std::string& value);
 
 // The COM_PORT text for a port: COMn is written back as the number n, anything
-// else as it is.
+// else (also COM05) as it is, so the setting reads back as the same port name.
 std::string PortSettingText(const std::string& port);

@@ -26,7 +26,7 @@ struct TextCase {
 const TextCase kText[] = {
     {"COM3", "3"},          {"COM12", "12"},         {"ttyUSB0", "ttyUSB0"},
     {"/dev/pts/3", "/dev/pts/3"}, {"COM", "COM"},     {"COMx", "COMx"},
-    {"com4", "com4"},
+    {"com4", "com4"},       {"COM05", "COM05"},      {"COM0", "0"},
 };
 
 TEST(PortSetting, WritesComPortsBackAsNumbers) {
@@ -34,7 +34,7 @@ TEST(PortSetting, WritesComPortsBackAsNumbers) {
 }
 
 TEST(PortSetting, TextRoundTripsThroughTheSetting) {
-    for (const char* port : {"COM1", "COM10", "ttyACM0", "/dev/pts/7"})
+    for (const char* port : {"COM1", "COM10", "COM05", "COM0", "ttyACM0", "/dev/pts/7"})
         EXPECT_EQ(PortFromSetting(PortSettingText(port)), port);
 }
 
