@@ -1,13 +1,15 @@
 // The toolkit's own floor for start-up: an empty main window of qv72's size,
-// shown once and closed the same way qv72 is when QV72_EXIT_AFTER_SHOW=1.
+// shown once and closed the same way qv72 is when QV72_EXIT_AFTER_SHOW=1, at its
+// first frame, whose time it prints as qv72 does.
 // Built with QV72_WITH_TEXT it also shows one line of text: the floor for any
 // window that shows text, which pays for the fonts.
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
 #ifdef QV72_WITH_TEXT
 #include <QLabel>
 #endif
+
+#include "app/first_frame.h"
 
 namespace {
 
@@ -15,9 +17,17 @@ class EmptyWindow : public QMainWindow {
 protected:
     void showEvent(QShowEvent* e) override {
         QMainWindow::showEvent(e);
-        if (qEnvironmentVariable("QV72_EXIT_AFTER_SHOW") == QStringLiteral("1"))
-            QTimer::singleShot(0, this, &QWidget::close);
+        if (qEnvironmentVariable("QV72_EXIT_AFTER_SHOW") == QStringLiteral("1") && !watched_) {
+            watched_ = true;
+            new TFirstFrameWatch(this, [this] {
+                PrintFirstFrameTime();
+                close();
+            });
+        }
     }
+
+private:
+    bool watched_ = false;
 };
 
 }  // namespace

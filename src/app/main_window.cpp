@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "app/channel_grid.h"
+#include "app/first_frame.h"
 #include "app/help_window.h"
 #include "app/main_prompts.h"
 #include "app/password_dialog.h"
@@ -154,14 +155,17 @@ void TfrmMain::showEvent(QShowEvent* e) {
     if (shownOnce_) return;
     shownOnce_ = true;
     // Messages from the start-up come once the window is there to own them.
-    QTimer::singleShot(0, this, [this] {
-        widgetPrompts_->ReleaseErrors(options_.exitAfterShow);
-        if (options_.exitAfterShow) close();
-    });
-    // What the first paint does not need comes just after it: the printer system
-    // can be slow to answer, and each lock indicator is a round trip to the display.
-    // A window closed meanwhile needs neither.
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this] { widgetPrompts_->ReleaseErrors(options_.exitAfterShow); });
+    // What the first frame does not need comes once it is on screen: the printer
+    // system can be slow to answer, and each lock indicator is a round trip to the
+    // display. On X11 a call queued from here would run before the display has even
+    // mapped the window, and hold up its first paint.
+    new TFirstFrameWatch(this, [this] {
+        if (options_.exitAfterShow) {
+            PrintFirstFrameTime();
+            close();
+            return;
+        }
         if (!isVisible()) return;
         RefreshClock();
         if (edtPrinter_->text().isEmpty()) edtPrinter_->setText(QPrinterInfo::defaultPrinterName());  // empty without a printer
