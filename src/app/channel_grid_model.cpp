@@ -145,7 +145,7 @@ void TCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setFont(option.font);
     painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
     const QRect text = cell.adjusted(kCellTextMargin, 0, kCellTextMargin - CellTextRoom(col), 0);
-    painter->drawText(text, AlignmentOf(col), index.data(Qt::DisplayRole).toString());
+    texts_.Draw(*painter, text, AlignmentOf(col), index.data(Qt::DisplayRole).toString());
     painter->restore();
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
+#include "app/cell_text.h"
 #include "model/grid_rows.h"
 
 // The grid's rows as a Qt table: 32 channels by grid columns 1-46 (model column
@@ -80,4 +81,5 @@ public:
 private:
     mutable EditorStart next_;
     mutable QPointer<TCellEditor> editor_;
+    mutable TCellTextPainter texts_;
 };
