@@ -155,6 +155,7 @@ measure() {
     # Each round ran the programs side by side: the spread of qv72's ratio to the
     # empty window round by round shows how far a round's machine noise moves it.
     spread=$(paste "$work/qv72.t" "$work/empty_window.t" | awk -v c="$main" '{ print $c / $(c + 3) }' | quartiles)
+    text_spread=$(paste "$work/qv72.t" "$work/text_window.t" | awk -v c="$main" '{ print $c / $(c + 3) }' | quartiles)
 
     echo "== $label: medians of $runs interleaved runs; ratios to the empty window"
     printf "%-22s %19s %19s %19s %17s\n" "" "window mapped" "first frame" "exit" "peak memory"
@@ -172,11 +173,13 @@ measure() {
         }'
     done
     split_label=$([ "$main" = 1 ] && echo "window mapped" || echo "first frame")
-    awk -v spread="$spread" -v what="$split_label" \
+    awk -v spread="$spread" -v text_spread="$text_spread" -v what="$split_label" \
         -v q="$(col "$main" qv72)" -v e="$(col "$main" empty_window)" -v t="$(col "$main" text_window)" \
         -v qm="$(median <"$work/qv72.m")" -v em="$em" -v tm="$(median <"$work/text_window.m")" 'BEGIN {
         split(spread, s, " ");
         printf "qv72 to the empty window round by round, %s: median %s, middle half %s - %s\n", what, s[2], s[1], s[3];
+        split(text_spread, s, " ");
+        printf "qv72 to the one-line window round by round, %s: median %s, middle half %s - %s\n", what, s[2], s[1], s[3];
         printf "targets 1.2 (%s) and 1.3 (memory) of the empty window: %s, %s; qv72 to the one-line window: %.2f, %.2f\n",
             what, (q / e <= 1.2 ? "ok" : "OVER"), (qm / em <= 1.3 ? "ok" : "OVER"), q / t, qm / tm;
         printf "qv72 absolute (targets 0.25 s and 80 MB): %s, %s\n", (q < 0.25 ? "ok" : "OVER"), (qm / 1024 < 80 ? "ok" : "OVER");
