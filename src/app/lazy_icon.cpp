@@ -47,7 +47,22 @@ private:
 
 QIcon LazyIcon(std::function<QIcon()> make) { return QIcon(new TLazyIconEngine(std::move(make))); }
 
+namespace {
+
+// Whether the desktop names an icon theme. Without one Qt names hicolor, the base
+// theme where programs put their own application icons: searching it for tool
+// icons finds nothing meant for them, and reading its index held up the first
+// paint by some milliseconds.
+bool DesktopHasIconTheme() {
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
+}  // namespace
+
 QIcon LazyThemeIcon(const QString& themeName, TPicture fallback) {
     // The theme is searched once, when first drawn; the fallback draws nothing unless used.
-    return LazyIcon([themeName, fallback] { return QIcon::fromTheme(themeName, PictureIcon(fallback)); });
+    return LazyIcon([themeName, fallback] {
+        return DesktopHasIconTheme() ? QIcon::fromTheme(themeName, PictureIcon(fallback)) : PictureIcon(fallback);
+    });
 }

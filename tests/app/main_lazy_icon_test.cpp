@@ -54,6 +54,15 @@ private slots:
         // Names the tool bar asks for: one it takes from a theme, one it never does.
         QVERIFY(red.save(dir + "/document-new.png"));
         QVERIFY(red.save(dir + "/go-down.png"));
+        // The base theme, with an icon some program put there under a tool's name.
+        const QString base = themes_.path() + "/hicolor/16x16/actions";
+        QVERIFY(QDir().mkpath(base));
+        QFile baseIndex(themes_.path() + "/hicolor/index.theme");
+        QVERIFY(baseIndex.open(QIODevice::WriteOnly));
+        baseIndex.write("[Icon Theme]\nName=Hicolor\nDirectories=16x16/actions\n\n"
+                        "[16x16/actions]\nSize=16\nType=Fixed\n");
+        baseIndex.close();
+        QVERIFY(red.save(base + "/edit-copy.png"));
         QIcon::setThemeSearchPaths({themes_.path()});
     }
 
@@ -90,6 +99,16 @@ private slots:
         }
         QCOMPARE(lazy.availableSizes(), eager.availableSizes());
         QCOMPARE(lazy.name(), eager.name());
+    }
+
+    // With no theme of the desktop's own, Qt names the base theme, whose icons
+    // are programs' own: the tool keeps its picture.
+    void noDesktopThemeKeepsThePictures() {
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        QVERIFY(QIcon::hasThemeIcon(QStringLiteral("edit-copy")));
+        const TPicture picture = ToolPictures()[3].picture;
+        const QImage shown = LazyThemeIcon(QStringLiteral("edit-copy"), picture).pixmap(16).toImage();
+        QCOMPARE(shown, PictureIcon(picture).pixmap(16).toImage());
     }
 
     // Building the menus makes and asks about icons; only showing one draws it.
