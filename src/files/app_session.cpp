@@ -1,7 +1,6 @@
 #include "files/app_session.h"
 
 #include <filesystem>
-#include <fstream>
 
 #ifndef _WIN32
 #include <unistd.h>

@@ -1,7 +1,5 @@
 #include "files/ini_data.h"
 
-#include <sstream>
-
 #include "files/safe_files.h"
 #include "files/text_rules.h"
 #include "model/decimal.h"
@@ -48,9 +46,13 @@ void TIniData::LoadText(const std::string& text) {
     existed_ = true;
     lines_.clear();
     pairs_.clear();
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
+    // Split by hand rather than through a string stream: that would set up the C++
+    // library's locales at every start just to cut a few hundred bytes into lines.
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines_.push_back(line);
         const std::string body = TrimBlanks(line.substr(0, line.find(';')));
