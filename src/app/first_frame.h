@@ -16,25 +16,32 @@
 
 class TFirstFrameWatch : public QObject {
 public:
-    // Calls `then` once, after the first expose of `window`, which must already
-    // have its native window (any time from its show event on).
+    // Calls `then` once, after the first expose of `window`; give it from the
+    // window's show event on, when the native window exists.
     TFirstFrameWatch(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then)) {
-        window->windowHandle()->installEventFilter(this);
+        if (QWindow* native = window->windowHandle())
+            native->installEventFilter(this);
+        else
+            CallSoon();  // not a window of its own: nothing to wait for
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                then_();
-                deleteLater();
-            });
+            CallSoon();
         }
         return false;
     }
 
 private:
+    void CallSoon() {
+        QTimer::singleShot(0, this, [this] {
+            then_();
+            deleteLater();
+        });
+    }
+
     std::function<void()> then_;
 };
 
