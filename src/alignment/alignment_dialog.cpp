@@ -8,11 +8,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <utility>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "alignment/align_link.h"
 #include "alignment/align_session.h"

@@ -87,7 +87,7 @@ void TfrmMain::BuildStatusBar() {
     SetHint({});
     clock_ = new QTimer(this);
     connect(clock_, &QTimer::timeout, this, &TfrmMain::RefreshClock);
-    clock_->start(1000);  // its first reading comes once the window shows
+    clock_->start(1000);  // its first reading comes with the first frame
     qApp->installEventFilter(this);
 }
 

@@ -1,9 +1,9 @@
 #include "cli/password_entry.h"
 
 #include <termios.h>
-#include <csignal>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>

@@ -39,30 +39,28 @@ class LazyIconTest : public QObject {
     QTemporaryDir themes_;
 
 private slots:
-    // A one-icon theme, so the themed case does not depend on the installed themes.
-    void initTestCase() {
-        const QString dir = themes_.path() + "/qv72test/16x16/actions";
-        QVERIFY(QDir().mkpath(dir));
-        QFile index(themes_.path() + "/qv72test/index.theme");
-        QVERIFY(index.open(QIODevice::WriteOnly));
-        index.write("[Icon Theme]\nName=qv72test\nDirectories=16x16/actions\n\n"
-                    "[16x16/actions]\nSize=16\nType=Fixed\n");
+    // A theme under the test's search path whose 16-pixel actions are red
+    // squares of the names given; false when it cannot be made.
+    bool MakeTheme(const QString& name, const QStringList& icons) {
+        const QString dir = themes_.path() + "/" + name + "/16x16/actions";
+        QFile index(themes_.path() + "/" + name + "/index.theme");
+        if (!QDir().mkpath(dir) || !index.open(QIODevice::WriteOnly)) return false;
+        index.write(QStringLiteral("[Icon Theme]\nName=%1\nDirectories=16x16/actions\n\n"
+                                   "[16x16/actions]\nSize=16\nType=Fixed\n").arg(name).toLatin1());
         index.close();
         QImage red(16, 16, QImage::Format_ARGB32);
         red.fill(Qt::red);
-        QVERIFY(red.save(dir + "/qv72-red.png"));
-        // Names the tool bar asks for: one it takes from a theme, one it never does.
-        QVERIFY(red.save(dir + "/document-new.png"));
-        QVERIFY(red.save(dir + "/go-down.png"));
-        // The base theme, with an icon some program put there under a tool's name.
-        const QString base = themes_.path() + "/hicolor/16x16/actions";
-        QVERIFY(QDir().mkpath(base));
-        QFile baseIndex(themes_.path() + "/hicolor/index.theme");
-        QVERIFY(baseIndex.open(QIODevice::WriteOnly));
-        baseIndex.write("[Icon Theme]\nName=Hicolor\nDirectories=16x16/actions\n\n"
-                        "[16x16/actions]\nSize=16\nType=Fixed\n");
-        baseIndex.close();
-        QVERIFY(red.save(base + "/edit-copy.png"));
+        for (const QString& icon : icons)
+            if (!red.save(dir + "/" + icon + ".png")) return false;
+        return true;
+    }
+
+    // A one-icon theme, so the themed case does not depend on the installed themes;
+    // with it the tool bar's names: one it takes from a theme, one it never does.
+    // The base theme holds an icon some program put there under a tool's name.
+    void initTestCase() {
+        QVERIFY(MakeTheme(QStringLiteral("qv72test"), {"qv72-red", "document-new", "go-down"}));
+        QVERIFY(MakeTheme(QStringLiteral("hicolor"), {"edit-copy"}));
         QIcon::setThemeSearchPaths({themes_.path()});
     }
 
