@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "files/data_file.h"
-#include "print/prt_img.h"
+#include "print/widgets/prt_img.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/help_contexts.h"
-#include "app/help_window.h"
+#include "help/help_contexts.h"
+#include "help/widgets/help_window.h"
 
 QString VersionLine(int major, int minor) {
     return QStringLiteral("QV72 Ver. %1.0%2").arg(major).arg(minor);

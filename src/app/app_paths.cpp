@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "files/install_layout.h"
+#include "session/install_layout.h"
 
 namespace {
 

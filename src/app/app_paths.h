@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "files/app_settings.h"
+#include "session/app_settings.h"
 
 // Where the program finds its files. The install folder holds the program; the
 // shipped folder the band templates and the installed start-up document (the

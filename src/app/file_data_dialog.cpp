@@ -6,8 +6,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/help_contexts.h"
-#include "app/help_window.h"
+#include "help/help_contexts.h"
+#include "help/widgets/help_window.h"
 #include "model/qvmem.h"
 
 namespace {

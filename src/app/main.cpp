@@ -2,14 +2,14 @@
 #include <QApplication>
 #include <QFileInfo>
 
-#include "alignment/alignment_command.h"
+#include "app/alignment_command.h"
 #include "app/app_paths.h"
 #include "app/app_style.h"
 #include "app/main_window.h"
 #include "app/radio_commands.h"
 #include "app/single_instance.h"
-#include "editors/widgets/editor_commands.h"
-#include "print/print_commands.h"
+#include "app/editor_commands.h"
+#include "app/print_commands.h"
 
 namespace {
 

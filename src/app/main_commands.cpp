@@ -1,6 +1,6 @@
 #include "app/main_commands.h"
 
-#include "app/help_contexts.h"
+#include "help/help_contexts.h"
 
 namespace {
 

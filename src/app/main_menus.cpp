@@ -8,13 +8,13 @@
 #include <QToolBar>
 
 #include "app/about_dialog.h"
-#include "app/channel_grid.h"
-#include "app/help_window.h"
+#include "grid/widgets/channel_grid.h"
+#include "help/widgets/help_window.h"
 #include "app/main_window.h"
 #include "app/tool_pictures.h"
-#include "app/visible_dialog.h"
-#include "files/recent_files.h"
-#include "model/grid_columns.h"
+#include "grid/widgets/visible_dialog.h"
+#include "session/recent_files.h"
+#include "grid/grid_columns.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QStringList>
 
-#include "files/app_session.h"
+#include "session/app_session.h"
 
 class QWidget;
 

@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/channel_grid.h"
+#include "grid/widgets/channel_grid.h"
 #include "app/file_data_dialog.h"
-#include "app/help_contexts.h"
-#include "app/help_window.h"
+#include "help/help_contexts.h"
+#include "help/widgets/help_window.h"
 #include "app/lock_keys.h"
 #include "app/main_window.h"
 #include "model/code_tables.h"

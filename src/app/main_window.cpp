@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/channel_grid.h"
+#include "grid/widgets/channel_grid.h"
 #include "app/first_frame.h"
-#include "app/help_window.h"
+#include "help/widgets/help_window.h"
 #include "app/main_prompts.h"
 #include "app/password_dialog.h"
-#include "model/app_placement.h"
-#include "model/channel_clipboard.h"
+#include "session/app_placement.h"
+#include "grid/channel_clipboard.h"
 #include "model/narrowband.h"
 
 TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {

@@ -9,10 +9,10 @@
 
 #include "app/app_paths.h"
 #include "app/main_commands.h"
-#include "files/app_session.h"
-#include "files/app_settings.h"
+#include "session/app_session.h"
+#include "session/app_settings.h"
 #include "files/ini_data.h"
-#include "model/app_startup.h"
+#include "session/app_startup.h"
 
 class QAction;
 class QLabel;

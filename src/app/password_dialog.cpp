@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/help_contexts.h"
-#include "app/help_window.h"
-#include "files/password_check.h"
+#include "help/help_contexts.h"
+#include "help/widgets/help_window.h"
+#include "session/password_check.h"
 
 TfrmPass::TfrmPass(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Password"));

@@ -2,13 +2,13 @@
 
 #include <QMessageBox>
 
-#include "app/help_contexts.h"
-#include "app/help_window.h"
+#include "help/help_contexts.h"
+#include "help/widgets/help_window.h"
 #include "app/main_window.h"
-#include "files/app_session.h"
+#include "session/app_session.h"
 #include "link/clone.h"
-#include "link/clone_dialog.h"
-#include "link/config_dialog.h"
+#include "link/widgets/clone_dialog.h"
+#include "link/widgets/config_dialog.h"
 #include "model/narrowband.h"
 
 namespace {

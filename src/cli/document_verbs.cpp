@@ -8,7 +8,7 @@
 
 #include "cli/document_json.h"
 #include "files/data_file.h"
-#include "model/channel_cells.h"
+#include "grid/channel_cells.h"
 #include "model/code_tables.h"
 
 namespace cli {

@@ -13,9 +13,9 @@
 #include "cli/password_entry.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
-#include "files/app_session.h"
+#include "session/app_session.h"
 #include "files/data_file.h"
-#include "files/install_layout.h"
+#include "session/install_layout.h"
 
 namespace cli {
 namespace {

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "files/app_settings.h"
+#include "session/app_settings.h"
 #include "files/ini_data.h"
-#include "files/install_layout.h"
-#include "files/password_check.h"
+#include "session/install_layout.h"
+#include "session/password_check.h"
 
 namespace cli {
 namespace {

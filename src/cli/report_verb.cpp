@@ -8,7 +8,7 @@
 
 #include "files/data_file.h"
 #include "print/paper.h"
-#include "print/prt_img.h"
+#include "print/widgets/prt_img.h"
 #include "print/report_text.h"
 
 namespace cli {

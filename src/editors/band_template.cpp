@@ -1,6 +1,6 @@
 #include "editors/band_template.h"
 
-#include "files/app_session.h"
+#include "session/app_session.h"
 
 namespace editors {
 

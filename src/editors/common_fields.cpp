@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "app/help_contexts.h"
+#include "help/help_contexts.h"
 #include "editors/band_template.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
-#include "files/app_session.h"
+#include "session/app_session.h"
 #include "model/code_tables.h"
 
 namespace editors {

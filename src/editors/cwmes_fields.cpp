@@ -1,7 +1,7 @@
 // The CW message editor (TfrmCWMes): eight messages, the backup message and how they are keyed.
 #include <string>
 
-#include "app/help_contexts.h"
+#include "help/help_contexts.h"
 #include "editors/cw_rules.h"
 #include "editors/editor_registry.h"
 #include "model/code_tables.h"

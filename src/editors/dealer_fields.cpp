@@ -1,7 +1,7 @@
 // The Dealer menu's editors as field tables.
 #include "editors/dealer_fields.h"
 
-#include "app/help_contexts.h"
+#include "help/help_contexts.h"
 #include "editors/common_fields.h"
 #include "editors/editor_registry.h"
 #include "files/text_rules.h"

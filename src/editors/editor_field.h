@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "editors/value_rules.h"
-#include "model/app_startup.h"
+#include "session/app_startup.h"
 #include "model/qvmem.h"
 
 class TDocumentSession;

@@ -3,12 +3,12 @@
 
 #include <cctype>
 
-#include "app/help_contexts.h"
+#include "help/help_contexts.h"
 #include "editors/band_template.h"
 #include "editors/common_fields.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
-#include "files/app_session.h"
+#include "session/app_session.h"
 #include "files/text_rules.h"
 #include "model/code_tables.h"
 

@@ -1,7 +1,7 @@
 // The message bank editor (TfrmMBank): five dated service notes on pages "No. 1" to "No. 5".
 #include <string>
 
-#include "app/help_contexts.h"
+#include "help/help_contexts.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
 #include "editors/mbank_rules.h"

@@ -1,6 +1,6 @@
 // The multi-tone table editor (TfrmMultiTone): the cells of grdTone, one field
 // each ("grdTone.R.C"), and the repeat occupation time.
-#include "app/help_contexts.h"
+#include "help/help_contexts.h"
 #include "editors/editor_registry.h"
 #include "editors/multitone_rules.h"
 

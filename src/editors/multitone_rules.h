@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editors/value_rules.h"
-#include "model/grid_pick_lists.h"
+#include "grid/grid_pick_lists.h"
 
 class TQVmem;
 

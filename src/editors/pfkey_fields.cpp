@@ -1,7 +1,7 @@
 // The function key editor (TfrmPFKey): a short and a long press for each of six keys.
 #include <string>
 
-#include "app/help_contexts.h"
+#include "help/help_contexts.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
 #include "editors/pfkey_rules.h"

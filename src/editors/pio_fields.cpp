@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/help_contexts.h"
+#include "help/help_contexts.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
 #include "editors/pio_rules.h"

@@ -1,7 +1,7 @@
 // The scanning editor (TfrmScan): priority, look-back, revert and delay settings.
 #include <string>
 
-#include "app/help_contexts.h"
+#include "help/help_contexts.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
 #include "editors/scan_rules.h"

@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "app/help_contexts.h"
+#include "help/help_contexts.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
 #include "editors/signal_rules.h"
-#include "files/app_session.h"
+#include "session/app_session.h"
 #include "files/text_rules.h"
 #include "model/code_tables.h"
 #include "model/decimal.h"

@@ -7,7 +7,7 @@
 #include "editors/mbank_rules.h"
 #include "editors/pfkey_rules.h"
 #include "editors/pio_rules.h"
-#include "model/channel_cells.h"
+#include "grid/channel_cells.h"
 #include "model/code_tables.h"
 #include "model/decimal.h"
 #include "model/qvmem.h"

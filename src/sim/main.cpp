@@ -12,7 +12,7 @@
 
 #include "alignment/align_protocol.h"
 #include "files/data_file.h"
-#include "files/install_layout.h"
+#include "session/install_layout.h"
 #include "model/decimal.h"
 #include "sim/pty.h"
 #include "sim/repeater_sim.h"

@@ -10,8 +10,8 @@
 
 #include "../core/app_scripted_prompts.h"
 #include "alignment/align_protocol.h"
-#include "alignment/alignment_dialog.h"
-#include "alignment/radio_dialog.h"
+#include "alignment/widgets/alignment_dialog.h"
+#include "alignment/widgets/radio_dialog.h"
 #include "editors/widgets/value_edit.h"
 #include "message_box_catcher.h"
 #include "scratch_folder.h"

@@ -8,7 +8,7 @@
 #include "editor_dialog_support.h"
 
 #include "app/main_window.h"
-#include "editors/widgets/editor_commands.h"
+#include "app/editor_commands.h"
 #include "editors/widgets/multitone_dialog.h"
 #include "editors/widgets/multitone_grid.h"
 #include "editors/widgets/signal_dialogs.h"

@@ -8,7 +8,7 @@
 
 #include "app/main_window.h"
 #include "editors/widgets/common_dialog.h"
-#include "editors/widgets/editor_commands.h"
+#include "app/editor_commands.h"
 #include "main_test_support.h"
 
 class EditorCommandsTest : public QObject {

@@ -11,7 +11,7 @@
 
 #include "editor_dialog_support.h"
 
-#include "app/help_contexts.h"
+#include "help/help_contexts.h"
 #include "editors/editor_registry.h"
 #include "editors/widgets/common_dialog.h"
 #include "editors/widgets/value_edit.h"

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/sel_list.h"
+#include "grid/widgets/sel_list.h"
 #include "editors/widgets/multitone_grid.h"
 #include "../core/grid_fixture.h"
 

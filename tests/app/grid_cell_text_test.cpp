@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "app/cell_text.h"
-#include "model/channel_cells.h"
-#include "model/grid_columns.h"
+#include "grid/widgets/cell_text.h"
+#include "grid/channel_cells.h"
+#include "grid/grid_columns.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/channel_grid.h"
-#include "app/channel_grid_header.h"
-#include "app/channel_grid_model.h"
+#include "grid/widgets/channel_grid.h"
+#include "grid/widgets/channel_grid_header.h"
+#include "grid/widgets/channel_grid_model.h"
 #include "../core/grid_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "app/sel_list.h"
-#include "app/visible_dialog.h"
+#include "grid/widgets/sel_list.h"
+#include "grid/widgets/visible_dialog.h"
 #include "../core/grid_fixture.h"
 
 class GridDialogsTest : public QObject {

@@ -12,14 +12,14 @@
 
 #include "app/about_dialog.h"
 #include "app/file_data_dialog.h"
-#include "app/help_contexts.h"
-#include "app/help_topics.h"
+#include "help/help_contexts.h"
+#include "help/help_topics.h"
 #include "app/main_commands.h"
 #include "app/main_prompts.h"
 #include "app/password_dialog.h"
 #include "app/single_instance.h"
 #include "editors/editor_registry.h"
-#include "files/app_settings.h"
+#include "session/app_settings.h"
 #include "main_test_support.h"
 
 class DialogsTest : public QObject {
@@ -161,28 +161,30 @@ void DialogsTest::fileDataShowsTheEncodedImage() {
 void DialogsTest::everyHelpTopicExists() {
     QSet<int> contexts;
     for (const HelpTopic& t : HelpTopics()) {
-        QVERIFY2(!contexts.contains(t.context), qPrintable(t.page));
+        const QString topicPage = QString::fromStdString(t.page);
+        QVERIFY2(!contexts.contains(t.context), qPrintable(topicPage));
         contexts.insert(t.context);
-        const QString file = t.page.section(QLatin1Char('#'), 0, 0);
-        const QString anchor = t.page.section(QLatin1Char('#'), 1);
+        const QString file = topicPage.section(QLatin1Char('#'), 0, 0);
+        const QString anchor = topicPage.section(QLatin1Char('#'), 1);
         QFile page(QStringLiteral(":/help/") + file);
         QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(file));
         const QByteArray html = page.readAll();
-        if (!anchor.isEmpty()) QVERIFY2(html.contains("name=\"" + anchor.toUtf8() + "\""), qPrintable(t.page));
+        if (!anchor.isEmpty()) QVERIFY2(html.contains("name=\"" + anchor.toUtf8() + "\""), qPrintable(topicPage));
     }
     QVERIFY(contexts.contains(98376));
     QVERIFY(contexts.contains(98377));
-    QCOMPARE(HelpPageFor(98376), QStringLiteral("getting_started.html"));
-    QCOMPARE(HelpPageFor(-7), QStringLiteral("index.html"));
+    QCOMPARE(HelpPageFor(98376), std::string("getting_started.html"));
+    QCOMPARE(HelpPageFor(-7), std::string("index.html"));
     // Every link between pages leads somewhere.
     for (const HelpTopic& t : HelpTopics()) {
-        QFile page(QStringLiteral(":/help/") + t.page.section(QLatin1Char('#'), 0, 0));
+        const QString topicPage = QString::fromStdString(t.page);
+        QFile page(QStringLiteral(":/help/") + topicPage.section(QLatin1Char('#'), 0, 0));
         page.open(QIODevice::ReadOnly);
         const QString html = QString::fromUtf8(page.readAll());
         static const QRegularExpression link(QStringLiteral("href=\"([a-z_0-9]+\\.html)"));
         for (auto it = link.globalMatch(html); it.hasNext();) {
             const QString target = it.next().captured(1);
-            QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target), qPrintable(t.page + " -> " + target));
+            QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target), qPrintable(topicPage + " -> " + target));
         }
     }
 }
@@ -194,8 +196,8 @@ void DialogsTest::helpMenuTopicsAreTheMenuItems() {
     for (const CommandInfo& c : Commands()) commandTopics.insert(c.helpContext);
     QSet<int> menuTopics;
     for (const HelpTopic& t : HelpTopics()) {
-        if (!t.group.contains(QStringLiteral("menu"))) continue;
-        QVERIFY2(commandTopics.contains(t.context), qPrintable(t.group + " / " + t.title));
+        if (t.group.find("menu") == std::string::npos) continue;
+        QVERIFY2(commandTopics.contains(t.context), (t.group + " / " + t.title).c_str());
         menuTopics.insert(t.context);
     }
     for (const CommandInfo& c : Commands())

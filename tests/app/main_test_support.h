@@ -10,7 +10,7 @@
 
 #include "../core/app_scripted_prompts.h"
 #include "app/app_paths.h"
-#include "files/app_session.h"
+#include "session/app_session.h"
 #include "files/data_file.h"
 
 // Runs act on the next modal dialog once it is up (a message box, a file dialog).

@@ -17,8 +17,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/channel_grid.h"
-#include "app/help_window.h"
+#include "grid/widgets/channel_grid.h"
+#include "help/widgets/help_window.h"
 #include "app/main_window.h"
 #include "main_test_support.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/app_session.h"
+#include "session/app_session.h"
 
 class ScriptedPrompts : public SessionPrompts {
 public:

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "app_scripted_prompts.h"
-#include "files/app_session.h"
+#include "session/app_session.h"
 #include "files/data_file.h"
 #include "scratch_folder.h"
 

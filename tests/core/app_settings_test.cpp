@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "files/app_settings.h"
+#include "session/app_settings.h"
 #include "files/ini_data.h"
 #include "scratch_folder.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "files/app_templates.h"
-#include "files/password_check.h"
-#include "files/recent_files.h"
-#include "model/app_placement.h"
-#include "model/app_startup.h"
+#include "session/app_templates.h"
+#include "session/password_check.h"
+#include "session/recent_files.h"
+#include "session/app_placement.h"
+#include "session/app_startup.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "default_document.h"
 #include "editor_cli_fixture.h"
-#include "files/app_settings.h"
+#include "session/app_settings.h"
 #include "files/data_file.h"
-#include "files/password_check.h"
+#include "session/password_check.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "app_scripted_prompts.h"
 #include "editor_session_support.h"
-#include "files/app_session.h"
+#include "session/app_session.h"
 #include "files/data_file.h"
 #include "scratch_folder.h"
 

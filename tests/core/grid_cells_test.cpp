@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "grid_fixture.h"
-#include "model/channel_cells.h"
+#include "grid/channel_cells.h"
 
 namespace {
 

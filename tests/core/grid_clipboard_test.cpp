@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "grid_fixture.h"
-#include "model/channel_clipboard.h"
-#include "model/grid_pick_lists.h"
-#include "model/grid_rows.h"
+#include "grid/channel_clipboard.h"
+#include "grid/grid_pick_lists.h"
+#include "grid/grid_rows.h"
 
 namespace {
 

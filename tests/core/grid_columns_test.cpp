@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/grid_columns.h"
+#include "grid/grid_columns.h"
 
 namespace {
 

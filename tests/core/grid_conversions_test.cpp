@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "grid_fixture.h"
-#include "model/grid_conversions.h"
+#include "grid/grid_conversions.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "grid_fixture.h"
-#include "model/grid_rows.h"
+#include "grid/grid_rows.h"
 
 namespace {
 

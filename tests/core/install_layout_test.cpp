@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "files/install_layout.h"
+#include "session/install_layout.h"
 #include "scratch_folder.h"
 
 namespace {

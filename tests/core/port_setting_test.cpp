@@ -1,4 +1,4 @@
-#include "files/port_setting.h"
+#include "session/port_setting.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/app_settings.h"
+#include "session/app_settings.h"
 #include "files/ini_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

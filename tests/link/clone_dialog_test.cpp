@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "link/clone.h"
-#include "link/clone_dialog.h"
+#include "link/widgets/clone_dialog.h"
 #include "message_box_catcher.h"
 #include "sim_repeater.h"
 

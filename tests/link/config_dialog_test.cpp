@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "link/config_dialog.h"
+#include "link/widgets/config_dialog.h"
 #include "message_box_catcher.h"
 #include "sim/pty.h"
 

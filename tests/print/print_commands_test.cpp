@@ -13,9 +13,9 @@
 #include <QTimer>
 
 #include "app/main_window.h"
-#include "print/preview_window.h"
-#include "print/print_commands.h"
-#include "print/print_setup_dialog.h"
+#include "print/widgets/preview_window.h"
+#include "app/print_commands.h"
+#include "print/widgets/print_setup_dialog.h"
 
 namespace {
 

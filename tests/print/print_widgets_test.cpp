@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "model/qvmem.h"
-#include "print/preview_view.h"
-#include "print/preview_window.h"
-#include "print/print_setup_dialog.h"
-#include "print/prt_img.h"
+#include "print/widgets/preview_view.h"
+#include "print/widgets/preview_window.h"
+#include "print/widgets/print_setup_dialog.h"
+#include "print/widgets/prt_img.h"
 
 namespace {
 

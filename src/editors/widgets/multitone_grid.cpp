@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/sel_list.h"
+#include "grid/widgets/sel_list.h"
 #include "editors/multitone_rules.h"
 
 namespace {

@@ -1,0 +1,409 @@
+#include "alignment/widgets/alignment_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "alignment/align_link.h"
+#include "alignment/align_session.h"
+#include "alignment/widgets/radio_dialog.h"
+#include "editors/widgets/value_edit.h"
+#include "session/app_session.h"
+#include "files/radio_backups.h"
+#include "link/widgets/clone_dialog.h"
+#include "model/code_tables.h"
+
+using namespace align_protocol;
+
+namespace {
+
+constexpr int kReleaseMs = 30'000;
+constexpr int kRepeatDetectMs = 450;
+constexpr const char* kSelectMode = "<SELECT>";
+constexpr const char* kEnterMode = "<ENTER>";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void ShowState(QLabel* panel, const char* text, bool on) {
+    panel->setText(text);
+    panel->setStyleSheet(on ? "color: red;" : "color: green;");
+}
+
+// Sets a list's position without it sending anything.
+void Quietly(QComboBox* combo, int index) {
+    const bool blocked = combo->blockSignals(true);
+    combo->setCurrentIndex(index);
+    combo->blockSignals(blocked);
+}
+
+double ShownValue(const TAlignmentSession& s, const AlignField& f) {
+    return f.row->kind == FieldKind::Frequency ? s.FrequencyValue(f) / 1e6 : s.ByteValue(f);
+}
+
+}  // namespace
+
+TfrmAlignment::TfrmAlignment(TDocumentSession& main, AlignmentJob job, QWidget* parent)
+    : QDialog(parent), main_(main), job_(std::move(job)) {
+    setWindowTitle("Alignment");
+    radio_ = new TfrmRadio(this);
+    link_ = std::make_unique<TAlignLink>(job_.port, job_.radioWait, *radio_);
+    // While a command waits the window repaints and its timers run; input waits for the answer.
+    link_->Pump = [](bool entering) {
+        QCoreApplication::processEvents(entering ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents, 5);
+    };
+    session_ = std::make_unique<TAlignmentSession>(main_.Doc, main_.Image, link_.get());
+
+    BuildPages();
+    hint_ = new QLabel(this);
+    mode_ = new QLabel(kSelectMode, this);
+    for (QLabel* panel : {hint_, mode_}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setMargin(2);
+    }
+    hint_->setObjectName("pnlHint");
+    mode_->setMinimumWidth(mode_->fontMetrics().horizontalAdvance(kSelectMode) + 16);
+    mode_->setAlignment(Qt::AlignCenter);
+    auto* ok = new QPushButton("OK", this);
+    auto* cancel = new QPushButton("Cancel", this);
+    ok->setObjectName("btnOK");
+    cancel->setObjectName("btnCancel");
+    for (QPushButton* b : {ok, cancel}) {
+        b->setAutoDefault(false);
+        Hint(b, "", true);
+    }
+    connect(ok, &QPushButton::clicked, this, &TfrmAlignment::accept);
+    connect(cancel, &QPushButton::clicked, this, &TfrmAlignment::reject);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(hint_, 1);
+    foot->addWidget(mode_);
+    foot->addWidget(ok);
+    foot->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_);
+    layout->addLayout(foot);
+
+    pttRelease_ = new QTimer(this);
+    repeatRelease_ = new QTimer(this);
+    repeatDetect_ = new QTimer(this);
+    pttRelease_->setSingleShot(true);
+    repeatRelease_->setSingleShot(true);
+    connect(pttRelease_, &QTimer::timeout, this, [this] { SetPtt(false); });
+    connect(repeatRelease_, &QTimer::timeout, this, [this] { SetRepeat(false); });
+    connect(repeatDetect_, &QTimer::timeout, this, [this] {
+        if (link_->Busy()) return;  // the next tick asks again
+        const bool on = session_->RepeatDetected();
+        ShowState(pnlRepeat_, on ? "Repeat TX On" : "Repeat TX Off", on);
+    });
+
+    const auto sends = [this](QComboBox* combo, auto action) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, action](int i) {
+            if (!loading_ && i >= 0) action(i);
+        });
+    };
+    sends(cmbChanNo_, [this](int i) { ShowChannel(i); });
+    sends(cmbSAEnc_, [this](int i) {
+        session_->SendSet(kEncoderOn, i > 0);
+        cmbEncCtcss_->setEnabled(i == 1);
+        cmbEncDcs_->setEnabled(i == 2);
+    });
+    sends(cmbSADec_, [this](int i) {
+        session_->SendSet(kDecoderOn, i > 0);
+        cmbDecCtcss_->setEnabled(i == 1);
+        cmbDecDcs_->setEnabled(i == 2);
+    });
+    sends(cmbEncCtcss_, [this](int i) { session_->SendSet(kEncoderTone, static_cast<uint8_t>(i)); });
+    sends(cmbEncDcs_, [this](int i) { session_->SendSet(kEncoderTone, static_cast<uint8_t>(i | kDcsListMark)); });
+    sends(cmbDecCtcss_, [this](int i) { session_->SendSet(kDecoderTone, static_cast<uint8_t>(i)); });
+    sends(cmbDecDcs_, [this](int i) { session_->SendSet(kDecoderTone, static_cast<uint8_t>(i | kDcsListMark)); });
+    sends(cmbTxPow_, [this](int i) { session_->SendSet(kTxPower, static_cast<uint8_t>(i)); });
+    sends(cmbBWide_, [this](int i) { session_->SendSet(kBandwidth, static_cast<uint8_t>(i)); });
+    sends(cmbPTT_, [this](int i) { SetPtt(i == 1); });
+    sends(cmbDcsTyp_, [this](int i) { session_->SendSet(kSelectChannel, static_cast<uint8_t>(i)); });
+    sends(cmbFreqTyp_, [this](int i) {
+        session_->ChangeFrequencyType(i);
+        ShowFrequencies();
+    });
+    for (auto [combo, bit] : sensors_) sends(combo, [this, bit = bit](int i) { session_->ChangeSensor(bit, i); });
+    for (TValueEdit* edit : {edtTxFreq_, edtRxFreq_}) {
+        connect(edit, &TValueEdit::Committed, this, [this, edit] {
+            const std::string shown = session_->CommitChannelFrequency(edit == edtTxFreq_, edit->text().toStdString());
+            edit->SetValue(std::stod(shown));
+        });
+    }
+    connect(pages_, &QTabWidget::currentChanged, this, &TfrmAlignment::PageChanged);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Entered(now); });
+}
+
+TfrmAlignment::~TfrmAlignment() {
+    disconnect(qApp, nullptr, this, nullptr);
+    link_->ClosePort();
+}
+
+bool TfrmAlignment::Online() const { return link_->Online(); }
+
+void TfrmAlignment::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!opened_) QTimer::singleShot(0, this, &TfrmAlignment::Open);
+}
+
+void TfrmAlignment::Open() {
+    if (opened_) return;
+    opened_ = true;
+    TQVmem read = session_->Document();
+    TMap72 readImage;
+    const int result = radio_->Enter(*link_, read, readImage, parentWidget() ? parentWidget()->window() : nullptr);
+    if (result == kLinkOk) {
+        entryImage_.Assign(readImage);
+        const bool take = !main_.Modified || QMessageBox::question(this, "Confirm", "Overwrite original data?",
+                                                                   QMessageBox::Yes | QMessageBox::No) ==
+                                                 QMessageBox::Yes;
+        if (take) {
+            session_->TakeDocument(read, readImage);
+            main_.Doc = read;
+            main_.Image.Assign(readImage);
+            main_.GridChannels = read.Channels;
+            main_.Modified = false;
+            main_.CurrentFileName = kNoFileName;
+            if (MainReplaced) MainReplaced();
+        }
+    }
+    LoadControls();
+    pages_->setCurrentIndex(0);
+    cmbChanNo_->setFocus();
+}
+
+void TfrmAlignment::LoadControls() {
+    loading_ = true;
+    const TQVmem& doc = session_->Document();
+    cmbChanNo_->clear();
+    int start = 0;
+    for (const AlignChannel& c : session_->Channels()) {
+        if (c.number == job_.channel) start = cmbChanNo_->count();
+        cmbChanNo_->addItem(QString::number(c.number));
+    }
+    for (QComboBox* list : {cmbEncCtcss_, cmbDecCtcss_}) {
+        list->clear();
+        for (const char* tone : codes::StandardCtcss()) list->addItem(QString("C - ") + tone);
+        for (const TNSTCtcss& ns : doc.NsCtcss)
+            if (ns.Tone != 0) list->addItem("C - " + QString::number(ns.Tone / 10.0, 'f', 1));
+    }
+    for (QComboBox* list : {cmbEncDcs_, cmbDecDcs_}) {
+        list->clear();
+        for (const char* code : codes::StandardDcs()) list->addItem(QString("D - ") + code);
+        for (const TNSTDcs& ns : doc.NsDcs)
+            if (ns.Code != "999") list->addItem("D - " + Q(ns.Code));
+    }
+    for (auto [field, edit] : edits_) edit->SetValue(ShownValue(*session_, *field));
+    Quietly(cmbFreqTyp_, session_->FrequencyType());
+    for (auto [combo, bit] : sensors_) Quietly(combo, session_->SensorBit(bit));
+    // Only the factory changes what the unit is.
+    const bool factory = job_.accessMode == 2;
+    for (QComboBox* c : {cmbFreqTyp_, cmbDcsTyp_}) c->setEnabled(factory);
+    for (auto [combo, bit] : sensors_) combo->setEnabled(factory);
+    ShowFrequencies();
+    for (QLabel* panel : pttPanels_) ShowState(panel, "PTT Off", false);
+    ShowState(pnlRepeat_, "Repeat TX Off", false);
+    loading_ = false;
+    if (cmbChanNo_->count() > 0) {
+        Quietly(cmbChanNo_, start);
+        ShowChannel(start);
+    }
+}
+
+void TfrmAlignment::ShowFrequencies() {
+    for (auto [heading, point] : headings_)
+        heading->setText(Q(session_->FieldText(*FindAlignField("edtAFreq" + std::to_string(point + 1)))));
+    const RepeatFrequencies r = session_->RepeatTest();
+    lblRepeatTx_->setText("Repeat TX Frequency : " + QString::number(r.tx, 'f', 1) + " (MHz)");
+    lblRepeatRx_->setText("Repeat RX Frequency : " + QString::number(r.rx, 'f', 1) + " (MHz)");
+}
+
+void TfrmAlignment::ShowChannel(int position) {
+    session_->SelectChannel(position);
+    const auto& list = session_->Channels();
+    if (position < 0 || position >= static_cast<int>(list.size())) return;
+    const TQVmem& doc = session_->Document();
+    const TChannel& ch = doc.Channels.Items(list[position].index);
+    const double rx = ch.RxFrequency.GetValue() / 1000, tx = ch.TxFrequency.GetValue() / 1000;
+    edtTxFreq_->SetValue(tx);
+    edtRxFreq_->SetValue(rx);
+    lblDefault_->setText(QString("Rx Freq. : %1\nTx Freq. : %2\nDecode : %3\nEncode : %4")
+                             .arg(QString::number(rx, 'f', 5), QString::number(tx, 'f', 5),
+                                  Q(codes::ToneDisplay(doc, ch.DecodeToneKind, ch.DecodeToneCode)),
+                                  Q(codes::ToneDisplay(doc, ch.EncodeToneKind, ch.EncodeToneCode))));
+    Quietly(cmbSAEnc_, ch.EncodeToneKind);
+    Quietly(cmbSADec_, ch.DecodeToneKind);
+    cmbEncCtcss_->setEnabled(ch.EncodeToneKind == 1);
+    cmbEncDcs_->setEnabled(ch.EncodeToneKind == 2);
+    cmbDecCtcss_->setEnabled(ch.DecodeToneKind == 1);
+    cmbDecDcs_->setEnabled(ch.DecodeToneKind == 2);
+    Quietly(ch.EncodeToneKind == 2 ? cmbEncDcs_ : cmbEncCtcss_, ch.EncodeToneCode);
+    Quietly(ch.DecodeToneKind == 2 ? cmbDecDcs_ : cmbDecCtcss_, ch.DecodeToneCode);
+}
+
+void TfrmAlignment::Entered(QWidget* now) {
+    if (!now || !isAncestorOf(now) || !opened_ || loading_) return;
+    if (link_->Busy()) {
+        // The focus moved while a command waits for its answer (a page change
+        // focuses its first field): the last field entered follows that answer,
+        // once however often the focus moved meanwhile.
+        const bool waiting = !pendingEntry_.isNull();
+        pendingEntry_ = now;
+        if (!waiting)
+            QTimer::singleShot(TAlignLink::kPollMs, this, [this] {
+                const QPointer<QWidget> field = std::exchange(pendingEntry_, nullptr);
+                if (field && field->hasFocus()) Entered(field);
+            });
+        return;
+    }
+    pendingEntry_ = nullptr;
+    // A new page takes the focus before it is announced: its field is entered after the page's commands.
+    for (int i = 0; i < pages_->count(); ++i)
+        if (i != enteredPage_ && pages_->widget(i)->isAncestorOf(now)) return;
+    const auto hint = hints_.find(now);
+    const std::string text = hint == hints_.end() ? std::string() : hint->second;
+    hint_->setText(Q(text));
+    mode_->setText(text.empty() ? QString() : selects_[now] ? kSelectMode : kEnterMode);
+    if (const auto f = fieldOf_.find(now); f != fieldOf_.end()) FieldEntered(*f->second);
+}
+
+void TfrmAlignment::FieldEntered(const AlignField& field) {
+    current_ = &field;
+    session_->EnterField(field);
+}
+
+void TfrmAlignment::FieldCommitted(const AlignField& field, TValueEdit* edit) {
+    const std::string before = session_->FieldText(field);
+    session_->CommitField(field, edit->text().toStdString(), before);
+    edit->SetValue(ShownValue(*session_, field));
+    if (field.AdjustPoint()) ShowFrequencies();
+}
+
+void TfrmAlignment::StepField(const AlignField& field, TValueEdit* edit, int delta) {
+    session_->StepField(field, delta);
+    edit->SetValue(ShownValue(*session_, field));
+}
+
+void TfrmAlignment::PageChanged(int index) {
+    if (!opened_ || index < 0) return;
+    ReleaseKeying();
+    session_->EnterPage(static_cast<AlignPage>(index));
+    enteredPage_ = index;
+    QWidget* first = firstOfPage_[static_cast<size_t>(index)];
+    if (!first) return;
+    if (first->hasFocus())
+        Entered(first);
+    else
+        first->setFocus();
+}
+
+void TfrmAlignment::SetPtt(bool on) {
+    ptt_ = on;
+    session_->SendSet(kPtt, on ? 1 : 0);
+    for (QPushButton* b : keyButtons_) b->setChecked(on);
+    for (QLabel* panel : pttPanels_) ShowState(panel, on ? "PTT On" : "PTT Off", on);
+    Quietly(cmbPTT_, on ? 1 : 0);
+    if (on)
+        pttRelease_->start(kReleaseMs);
+    else
+        pttRelease_->stop();
+}
+
+void TfrmAlignment::SetRepeat(bool on) {
+    session_->SendSet(kRepeat, on ? 1 : 0);
+    btnRepeat_->setChecked(on);
+    ShowState(pnlRepeat_, "Repeat TX Off", false);
+    if (on) {
+        repeatDetect_->start(kRepeatDetectMs);
+        repeatRelease_->start(kReleaseMs);
+    } else {
+        repeatDetect_->stop();
+        repeatRelease_->stop();
+    }
+}
+
+void TfrmAlignment::ReleaseKeying() {
+    if (btnRepeat_->isChecked()) SetRepeat(false);
+    if (ptt_) SetPtt(false);
+}
+
+void TfrmAlignment::ToggleKeying() {
+    QWidget* page = pages_->currentWidget();
+    if (page->isAncestorOf(btnRepeat_)) {
+        btnRepeat_->click();
+        return;
+    }
+    for (QPushButton* b : keyButtons_)
+        if (page->isAncestorOf(b)) b->click();
+}
+
+void TfrmAlignment::ReadRam() {
+    const int address = ParseAddress(edtRamAdd_->text().toStdString()).value_or(0);
+    const auto bytes = session_->ReadRam(address, static_cast<int>(edtRamLen_->Value()));
+    if (bytes) edtRamData_->setText(Q(RamReadText(*bytes)));
+}
+
+void TfrmAlignment::WriteRam() {
+    const int address = ParseAddress(edtRamAdd_->text().toStdString()).value_or(0);
+    session_->WriteRam(address, edtRamData_->text().toStdString());
+}
+
+bool TfrmAlignment::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (key->key() == Qt::Key_F1) {
+        emit HelpRequested(job_.helpContext);
+        return true;
+    }
+    if (enter && (key->modifiers() & Qt::ShiftModifier)) {
+        ToggleKeying();
+        return true;
+    }
+    const auto f = fieldOf_.find(watched);
+    if (f != fieldOf_.end() && f->second->row->kind == FieldKind::Byte &&
+        (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+        StepField(*f->second, edits_[f->second], key->key() == Qt::Key_PageUp ? +1 : -1);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAlignment::accept() {
+    ReleaseKeying();
+    if (Finish()) QDialog::accept();
+}
+
+void TfrmAlignment::reject() {
+    ReleaseKeying();
+    QDialog::reject();
+}
+
+bool TfrmAlignment::Finish() {
+    if (QMessageBox::question(this, "Confirm", "Finish alignment.", QMessageBox::Ok | QMessageBox::Cancel) !=
+        QMessageBox::Ok)
+        return false;
+    session_->Gather();
+    if (!(main_.Doc == session_->Document())) main_.Modified = true;
+    main_.Doc = session_->Document();
+    main_.Image.Assign(session_->Image());
+    if (!Online()) return true;
+    // What the repeater held at entry is kept before its alignment area is overwritten.
+    if (const std::string problem = KeepRadioBackup(BackupKind::BeforeWrite, entryImage_.Data(), job_.backupFolder);
+        !problem.empty()) {
+        ShowCloneMessage(this, {problem, "Error", CloneMessage::Icon::Error});
+        return true;
+    }
+    if (session_->WriteAlignmentArea()) ShowCloneMessage(this, {"Download is completed", "Finish", CloneMessage::Icon::None});
+    return true;
+}
