@@ -64,7 +64,7 @@ void TAlignmentSession::TakeDocument(const TQVmem& doc, const TMap72& image) {
 void TAlignmentSession::BuildChannels() {
     channels_.clear();
     for (int i = 0; i < doc_.Channels.Count(); ++i)
-        if (doc_.Channels.Items(i).InUse) channels_.push_back({i + 1, i});
+        if (doc_.Channels.InUse(i)) channels_.push_back({i + 1, i});
     selected_ = 0;
 }
 

@@ -67,8 +67,8 @@ int Info(const Args& args) {
               << "Destination:   " << codes::TextAt(codes::Destinations(), doc.Destination) << '\n'
               << "Channels in use:\n";
     for (int i = 0; i < doc.Channels.Count(); ++i) {
+        if (!doc.Channels.InUse(i)) continue;
         const TChannel& ch = doc.Channels.Items(i);
-        if (!ch.InUse) continue;
         char line[96];
         std::snprintf(line, sizeof line, "  %2d  RX %s MHz  TX %s MHz\n", i + 1,
                       grid::HertzToMegahertzText(ch.RxFrequency.ToHertz()).c_str(),

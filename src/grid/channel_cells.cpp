@@ -238,7 +238,7 @@ std::string CellText(const TChannel& ch, int number, int col, const TQVmem& doc)
 }
 
 void FillRow(const TChannel& ch, int number, const TQVmem& doc, ChannelRow& row) {
-    row.inUse = ch.InUse != 0;
+    row.inUse = ChannelInUse(ch, number);
     for (int col = kFirstDataColumn; col <= kLastColumn; ++col) row.cells[col] = CellText(ch, number, col, doc);
     for (int side = 0; side < 2; ++side) {
         const int kind = side == 0 ? ch.DecodeToneKind : ch.EncodeToneKind;

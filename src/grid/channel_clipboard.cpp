@@ -9,7 +9,11 @@ namespace grid {
 
 std::string ChannelClipboard::CopyCell(const GridRows& rows, const TChannels& channels, int index, int col) {
     Clear();
-    if (col == Column::Number && rows.InUse(index)) Hold(channels.Items(index), index + 1);
+    if (col == Column::Number && rows.InUse(index)) {
+        TChannel held = channels.Items(index);
+        held.InUse = 1;  // channel 1 is in use even when its stored flag is clear
+        Hold(held, index + 1);
+    }
     return rows.Text(index, col);
 }
 

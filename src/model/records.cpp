@@ -2,6 +2,8 @@
 
 TChannels::TChannels() { SetDefaults(); }
 
+bool TChannels::InUse(int index) const { return ChannelInUse(Items(index), index + 1); }
+
 void TChannels::SetDefaults() {
     for (TChannel& ch : *this) ch = TChannel{};
     // Channel 1 is the one channel in use in a new document, with its timers and lock-out on.

@@ -83,11 +83,17 @@ struct TChannel {
     bool operator==(const TChannel&) const = default;
 };
 
+// Whether a channel (number 1-32) is in use. Channel 1 always is, whatever its
+// stored flag says; the flag itself changes only when the user edits the channel.
+inline bool ChannelInUse(const TChannel& channel, int number) { return number == 1 || channel.InUse != 0; }
+
 // The 32 channels, channel 1 at index 0.
 class TChannels : public TFixedList<TChannel, 32> {
 public:
     TChannels();
     void SetDefaults();
+    // Whether the channel at index (0-based) is in use (ChannelInUse).
+    bool InUse(int index) const;
 };
 
 // One message-bank entry.

@@ -295,7 +295,7 @@ void AddChannelTable(const TQVmem& doc, const ChannelTable& table, ReportPage& p
     int line = kFirstChannelLine;
     for (int number = 1; number <= doc.Channels.Count(); ++number) {
         const TChannel& ch = doc.Channels.Items(number - 1);
-        if (!ch.InUse) continue;
+        if (!ChannelInUse(ch, number)) continue;
         Args args{number};
         for (int col = table.firstColumn; col <= table.lastColumn; ++col) {
             std::string text = grid::CellText(ch, number, col, doc);

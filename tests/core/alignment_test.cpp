@@ -127,6 +127,16 @@ protected:
     TAlignmentSession session{AlignDoc(), TMap72{}, &link};
 };
 
+TEST(AlignChannels, ChannelOneIsOfferedWhateverItsStoredFlag) {
+    TQVmem doc = AlignDoc();
+    doc.Channels.Items(0).InUse = 0;
+    RecordingLink link;
+    const TAlignmentSession session(doc, TMap72{}, &link);
+    ASSERT_EQ(session.Channels().size(), 2u);
+    EXPECT_EQ(session.Channels()[0].number, 1);
+    EXPECT_EQ(session.Channels()[1].number, 5);
+}
+
 TEST_F(Alignment, ByteCommitClampsAndSends) {
     struct Case { const char* text; const char* shown; uint8_t sent; };
     const Case cases[] = {{"300", "255", 0xFF}, {"abc", "0", 0x00}, {" 42 ", "42", 42}, {"-5", "0", 0}};

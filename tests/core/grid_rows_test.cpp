@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "grid_fixture.h"
+#include "grid/channel_clipboard.h"
 #include "grid/grid_rows.h"
 
 namespace {
@@ -29,6 +30,26 @@ TEST_F(GridRowsTest, DoubleClickOnNumberTogglesUseButNeverForChannelOne) {
     EXPECT_EQ(Cell(8, 1), " 9");  // the number stays; the row turns grey
     EXPECT_FALSE(rows.InUse(8));
     EXPECT_EQ(channels.Items(8).InUse, 0);
+}
+
+// A repeater or file may hold channel 1 with its in-use flag clear: it is in use all the same.
+TEST(GridRowsChannelOne, InUseWhateverItsStoredFlagUntilEdited) {
+    TQVmem doc = GridTestDocument();
+    doc.Channels.Items(0).InUse = 0;
+    TChannels channels = doc.Channels;
+    grid::GridRows rows{channels, doc};
+    EXPECT_TRUE(rows.InUse(0));
+    EXPECT_EQ(rows.DoubleClick(0, grid::Column::Number).kind, CellAction::kNothing);
+    EXPECT_EQ(channels, doc.Channels) << "the flag stays as stored while nothing changes";
+
+    grid::ChannelClipboard clipboard;
+    clipboard.CopyCell(rows, channels, 0, grid::Column::Number);
+    ASSERT_TRUE(clipboard.HoldsChannel());
+    EXPECT_TRUE(rows.PasteChannel(8, clipboard.Channel(), grid::ItemVisibility{}));
+    EXPECT_TRUE(rows.InUse(8)) << "a pasted channel 1 brings its use along";
+
+    EXPECT_EQ(rows.QuickChange(0, grid::Column::Power).kind, CellAction::kChanged);
+    EXPECT_EQ(channels.Items(0).InUse, 1) << "an edit of the channel stores it as in use";
 }
 
 TEST_F(GridRowsTest, ChannelNotInUseIgnoresEveryAction) {

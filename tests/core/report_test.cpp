@@ -152,6 +152,16 @@ TEST(Report, ChannelPagesListTheChannelsInUseWithTheirCellTexts) {
               At(0, " 3  - -  - " + std::string(32, ' ') + "   5 -----    0  0.0  400 - - - -  - - - -"));
 }
 
+TEST(Report, ChannelOneIsListedWhateverItsStoredFlag) {
+    TQVmem doc = ReportDocument();
+    doc.Channels.Items(0).InUse = 0;
+    const auto r = report::BuildReport(doc, "<none>");
+    for (int page : {3, 4}) {
+        EXPECT_EQ(Line(r, page, 11).substr(5, 2), " 1") << "page " << page + 1;
+        EXPECT_EQ(Line(r, page, 12).substr(5, 2), " 3") << "page " << page + 1;
+    }
+}
+
 TEST(Report, TimeRuleRoundsTheMinuteSecondDigits) {
     const struct { int seconds; const char* text; } kTimes[] = {
         {0, "00:00"}, {44, "00:40"}, {45, "00:50"}, {55, "01:00"}, {90, "01:30"},
