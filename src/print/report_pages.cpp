@@ -300,6 +300,8 @@ void AddChannelTable(const TQVmem& doc, const ChannelTable& table, ReportPage& p
         for (int col = table.firstColumn; col <= table.lastColumn; ++col) {
             std::string text = grid::CellText(ch, number, col, doc);
             if (col == grid::Column::Dsht) text.resize(std::max(text.size(), std::size_t{kDshtWidth}), ' ');
+            // Paper writes every mm:ss time by the time rule; the grid shows the interval as held.
+            if (col == grid::Column::CwInterval && text != grid::kIntervalOffText) text = TimeText(ch.TxIntervalTime);
             args.emplace_back(std::move(text));
         }
         page.push_back({line++, 0, FormatLine(table.format, args)});

@@ -53,6 +53,7 @@ TQVmem ReportDocument() {
     ch1.ReverseBurst = 1;
     ch1.CwIdEnable = 1;
     ch1.CwId = "ID1";
+    ch1.TxIntervalTime = 115;
     ch1.TxDelayTime = 5;
     ch1.ToneGroupSelect = 1;
     ch1.ToneGroup = 2;
@@ -147,7 +148,7 @@ TEST(Report, ChannelPagesListTheChannelsInUseWithTheirCellTexts) {
     EXPECT_EQ(Line(r, 4, 4), At(0, "*** Channel Data (CW) ***"));
     EXPECT_EQ(Line(r, 4, 10), At(0, std::string(85, '-')));
     EXPECT_EQ(Line(r, 4, 11),
-              At(0, " 1  - -  v ID1" + std::string(29, ' ') + "   5 00:30    0  0.5  400 - - - -  3 - - -"));
+              At(0, " 1  - -  v ID1" + std::string(29, ' ') + "   5 02:00    0  0.5  400 - - - -  3 - - -"));
     EXPECT_EQ(Line(r, 4, 12),
               At(0, " 3  - -  - " + std::string(32, ' ') + "   5 -----    0  0.0  400 - - - -  - - - -"));
 }
