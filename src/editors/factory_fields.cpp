@@ -17,6 +17,8 @@ namespace editors {
 namespace {
 
 constexpr std::size_t kSerialLength = 8;
+constexpr const char* kFrequencyTypeControl = "cmbFType";
+constexpr const char* kDestinationControl = "cmbDest";
 constexpr int kMaxAdjustedWatts = 99;
 constexpr double kMaxReferenceMhz = 99.99;
 constexpr int kMhzDecimals = 6;
@@ -33,8 +35,8 @@ bool Digits(const std::string& text, std::size_t first, std::size_t count, int& 
 
 // Frequency type: a name from the destination's band list, stored as the band-table number.
 EditorField FrequencyTypeField() {
-    EditorField f = Combo("cmbFType", "&Frequency Type", "Select Frequency Type", {}, {});
-    f.itemsIn = [](const EditorSession& s) { return BandItems(s.Index("cmbDest")); };
+    EditorField f = Combo(kFrequencyTypeControl, "&Frequency Type", "Select Frequency Type", {}, {});
+    f.itemsIn = [](const EditorSession& s) { return BandItems(s.Index(kDestinationControl)); };
     f.binding.load = [](const TQVmem& d) { return FieldValue{0, codes::BandText(d.FrequencyType)}; };
     f.binding.store = [](TQVmem& d, const FieldValue& v) {
         const int band = codes::BandIndex(v.text);
@@ -70,7 +72,17 @@ Refresh ManageFollowUp(TDocumentSession& session, const TQVmem& before, bool mod
     TQVmem& doc = session.Doc;
     if (doc.FrequencyType == before.FrequencyType && doc.Destination == before.Destination)
         return doc.SerialNumber == before.SerialNumber ? Refresh::None : Refresh::Full;
-    return LoadBandTemplate(session, before, modifiedBefore, doc.FrequencyType, doc.Destination);
+    const TQVmem typed = doc;
+    const Refresh refresh = LoadBandTemplate(session, before, modifiedBefore, doc.FrequencyType, doc.Destination);
+    // What else the same OK changed (serial number, power type, powers) goes on top of the template.
+    for (const EditorField& f : ManageEditor().fields) {
+        if (f.control == kFrequencyTypeControl || f.control == kDestinationControl) continue;
+        const FieldValue value = f.binding.load(typed);
+        if (value == f.binding.load(before) || value == f.binding.load(doc)) continue;
+        f.binding.store(doc, value);
+        session.Modified = true;
+    }
+    return refresh;
 }
 
 const EditorDef& ManageEditor() {
@@ -88,7 +100,7 @@ const EditorDef& ManageEditor() {
         serial.binding.store = [](TQVmem& d, const FieldValue& v) { d.SerialNumber = StoredSerialNumber(v.text); };
         serial.enabled = [](const EditorSession& s) { return s.Mode() != TAccessMode::Normal; };
         const auto destinations = codes::Destinations();
-        EditorField destination = Combo("cmbDest", "&Destination", "Select Destination",
+        EditorField destination = Combo(kDestinationControl, "&Destination", "Select Destination",
                                         {destinations.begin(), destinations.end()}, Member(&TQVmem::Destination));
         destination.confirm = [](const EditorSession&, const FieldValue&) { return std::string(kBandQuestion); };
         EditorField powerType = Combo("cmbTPType", "&TX Power Type", "Select TX Power Type", {},

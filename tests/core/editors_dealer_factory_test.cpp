@@ -173,6 +173,7 @@ protected:
         TQVmem uhff = DefaultDocument();
         uhff.BandSelect = uhff.FrequencyType = 4;
         uhff.SerialNumber = "TEMPLATE";
+        uhff.AdjustedTxPowerLow = 7;
         TQVmem mine = DefaultDocument();
         mine.Destination = 1;
         mine.BandSelect = mine.FrequencyType = 3;
@@ -193,6 +194,15 @@ TEST_F(ManageFollowUpTest, FrequencyTypeChangeLoadsTheBandsTemplate) {
     EXPECT_EQ(session.Doc.Destination, 3);
     EXPECT_FALSE(session.Modified);
     EXPECT_EQ(session.GridChannels, session.Doc.Channels);
+}
+
+TEST_F(ManageFollowUpTest, ValuesTypedWithTheBandChangeGoOnTopOfTheTemplate) {
+    Run({{"edtSNumber", "3C010002"}, {"edtATPowH", "40"}, {"cmbFType", "UHF-F"}}, false);
+    EXPECT_EQ(session.Doc.AdjustedTxPowerLow, 7) << "the template came in";
+    EXPECT_EQ(session.Doc.FrequencyType, 4);
+    EXPECT_EQ(session.Doc.SerialNumber, "3C010002");
+    EXPECT_EQ(session.Doc.AdjustedTxPowerHigh, 40);
+    EXPECT_TRUE(session.Modified) << "the document is no longer the template";
 }
 
 TEST_F(ManageFollowUpTest, UnsavedWorkIsOfferedForSavingFirst) {
