@@ -111,7 +111,9 @@ std::string NsDcsText(double value) {
 }
 
 Refresh NsDcsFollowUp(TDocumentSession& session, const TQVmem&, bool) {
+    const TChannels before = session.Doc.Channels;
     SwitchOffUnsetNsDcsTones(session.Doc.Channels, session.Doc.NsDcs);
+    if (!(session.Doc.Channels == before)) session.Modified = true;  // else closing would lose it unasked
     session.GridChannels = session.Doc.Channels;
     return Refresh::Grid;
 }

@@ -120,12 +120,16 @@ TEST(NsDcsEditor, FollowUpSwitchesOffTonesOfEmptiedEntriesInDocumentAndGrid) {
     session.GridChannels = session.Doc.Channels;
 
     const TQVmem before = session.Doc;
+    ASSERT_TRUE(NsDcsEditor().followUp && NsDcsEditor().followUpOnCancel);
+    EXPECT_EQ(NsDcsEditor().followUp(session, before, false), Refresh::Grid) << "as after Cancel";
+    EXPECT_FALSE(session.Modified) << "no channel changed";
+
     EditorSession s(NsDcsEditor(), session.Doc);
     Type(s, "edtDCS2", "");
     bool modified = false;
     ASSERT_FALSE(s.Ok(modified));
-    ASSERT_TRUE(NsDcsEditor().followUp && NsDcsEditor().followUpOnCancel);
     EXPECT_EQ(NsDcsEditor().followUp(session, before, false), Refresh::Grid);
+    EXPECT_TRUE(session.Modified) << "the channels changed: closing must ask";
     for (const TChannels* list : {&session.Doc.Channels, &session.GridChannels}) {
         EXPECT_EQ(list->Items(4).DecodeToneKind, 0);
         EXPECT_EQ(list->Items(4).DecodeToneCode, 0);
