@@ -104,13 +104,8 @@ void WriteMultiToneCell(TQVmem& doc, int row, int column, const std::string& cel
 }
 
 ValueRule OccupationTimeRule() {
-    constexpr int kMaxDigits = 3000;    // "30:00"
-    constexpr int kMaxSeconds = 30 * 60;  // 29:61 .. 29:99 carry past it
-    ValueRule rule = MinutesValue(kMaxDigits, 1);
-    rule.parse = [minutes = rule.parse](const std::string& text, const TQVmem& doc) {
-        return std::min(minutes(text, doc), static_cast<double>(kMaxSeconds));
-    };
-    return rule;
+    constexpr int kMaxDigits = 3000;  // "30:00"
+    return MinutesValue(kMaxDigits, 1);
 }
 
 }  // namespace editors

@@ -99,13 +99,14 @@ ValueRule MinutesValue(int maxDigits, int stepSeconds) {
     rule.min = 0;
     rule.max = maxDigits / 100 * 60 + maxDigits % 100;  // seconds
     rule.filter = keys::DigitKey;
-    rule.parse = [=](const std::string& text, const TQVmem&) {
+    rule.parse = [=, max = rule.max](const std::string& text, const TQVmem&) {
         int n = 0;
         if (!ParseInt(DigitsOnly(text), n)) n = 0;
         n = std::clamp(n, 0, maxDigits);
         n = static_cast<int>(RoundHalfAwayTo(n, stepSeconds));
         if (n <= kSecondsOnly) return static_cast<double>(n);
-        return static_cast<double>(n / 100 * 60 + n % 100);
+        // Seconds of 60 and more carry; past the last minute they stop at its end (59:75 is 60:00).
+        return std::min(static_cast<double>(n / 100 * 60 + n % 100), max);
     };
     rule.display = [](double v) {
         const int s = RoundHalfAway(v);

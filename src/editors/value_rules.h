@@ -42,7 +42,8 @@ ValueRule WholeValue(int min, int max, const std::string& unit, WholeOptions opt
 // Minutes-and-seconds timer shown "mm:ss", held in seconds. The digits are read as
 // minutes followed by two digits of seconds (0545 is 5:45); a number of 60 or less
 // is seconds alone. The number is clamped to [0, maxDigits] and rounded to a
-// multiple of stepSeconds first; seconds of 60 or more carry into the minutes.
+// multiple of stepSeconds first; seconds of 60 or more carry into the minutes,
+// and the time stops at maxDigits read as mm:ss (6000 is 60:00).
 ValueRule MinutesValue(int maxDigits, int stepSeconds);
 
 // Frequency in kHz, shown with `decimals` decimals and "kHz". Snapped in hertz to

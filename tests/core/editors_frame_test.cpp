@@ -36,6 +36,8 @@ TEST(ValueField, ParsesClampsRoundsAndFormats) {
         {"tot seconds alone", MinutesValue(6000, 10), "45", "00:50"},
         {"tot carry", MinutesValue(6000, 10), "0590", "06:30"},
         {"tot clamp", MinutesValue(6000, 10), "99999", "60:00"},
+        {"tot carry past the hour capped", MinutesValue(6000, 10), "5975", "60:00"},
+        {"tot last seconds capped", MinutesValue(6000, 10), "5999", "60:00"},
     };
     for (const ParseCase& c : cases) {
         const double v = c.rule.parse(Filtered(c.typed, c.rule.filter), doc);
