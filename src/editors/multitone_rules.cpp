@@ -100,7 +100,7 @@ void WriteMultiToneCell(TQVmem& doc, int row, int column, const std::string& cel
     }
     const bool used = cell != kUnusedToneCell;
     (doc.*c.used)[Slot(row)] = used ? 1 : 0;
-    if (used) (doc.*c.value)[Slot(row)] = MultiToneValue(doc, cell);  // an unused tone keeps its value
+    (doc.*c.value)[Slot(row)] = used ? MultiToneValue(doc, cell) : 0;
 }
 
 ValueRule OccupationTimeRule() {

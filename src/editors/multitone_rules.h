@@ -65,8 +65,8 @@ std::vector<std::string> MultiToneCellTexts(const TQVmem& doc, int column);
 // codes; a text found nowhere gives 0.
 int MultiToneValue(const TQVmem& doc, const std::string& cell);
 // Writes one cell into the document. A cell showing what the document shows
-// writes nothing, and an unused tone keeps its stored value (the repeater
-// ignores it), so an untouched table writes back unchanged.
+// writes nothing, so an untouched table writes back unchanged (an unused tone
+// keeps the value it holds); a tone changed to unused stores 0.
 void WriteMultiToneCell(TQVmem& doc, int row, int column, const std::string& cell);
 
 // ---- Repeat occupation time (edtROccu) ----

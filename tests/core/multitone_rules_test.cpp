@@ -88,7 +88,7 @@ TEST(MultiTone, WritingCellsSetsFlagsAndValues) {
     WriteMultiToneCell(doc, 15, 6, "-");
     WriteMultiToneCell(doc, 7, 3, "v");
     EXPECT_EQ(doc.MtDecode1On[0], 0);
-    EXPECT_EQ(doc.MtDecode1[0], 12);  // hidden behind the cleared flag
+    EXPECT_EQ(doc.MtDecode1[0], 0) << "a tone switched off stores 0";
     EXPECT_EQ(doc.MtEncode2On[1], 1);
     EXPECT_EQ(doc.MtEncode2[1], 129);
     EXPECT_EQ(doc.MtOccupation2[14], 0);
