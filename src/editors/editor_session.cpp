@@ -109,9 +109,16 @@ std::string EditorSession::EditText(std::size_t i) const {
 EntryResult EditorSession::Enter(std::size_t i, const std::string& text, const Confirm& confirm) {
     const EditorField& f = Field(i);
     FieldValue next = values_[i];
+    // What the keys leave in the field: the filter's characters, as many as it takes.
+    const auto typed = [&f, &text](CharFilter filter) {
+        std::string kept = Filtered(text, filter);
+        if (f.maxLength > 0 && kept.size() > static_cast<std::size_t>(f.maxLength))
+            kept.resize(static_cast<std::size_t>(f.maxLength));
+        return kept;
+    };
     switch (f.kind) {
     case FieldKind::Value:
-        next.number = f.value->parse(Filtered(text, f.value->filter), document_);
+        next.number = f.value->parse(typed(f.value->filter), document_);
         break;
     case FieldKind::Combo:
     case FieldKind::Radio: {
@@ -135,7 +142,7 @@ EntryResult EditorSession::Enter(std::size_t i, const std::string& text, const C
         break;
     }
     default: {
-        const std::string kept = Filtered(text, f.textFilter);
+        const std::string kept = typed(f.textFilter);
         next.text = f.normalise ? f.normalise(kept) : kept;
         // A grid cell with a list of texts shows only those.
         const auto allowed = Items(i);

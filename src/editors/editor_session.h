@@ -51,7 +51,8 @@ public:
     std::string EditText(std::size_t i) const;
 
     // A value the user gives, as typed: a value field's text (filtered key by key,
-    // then parsed), a list's item text, "1"/"0", "YYYY-MM-DD", a text.
+    // then parsed), a list's item text, "1"/"0", "YYYY-MM-DD", a text. As in the
+    // window, characters past the field's length are dropped.
     EntryResult Enter(std::size_t i, const std::string& text, const Confirm& confirm = {});
     // A list item, a check state or a value picked directly.
     EntryResult Choose(std::size_t i, FieldValue value, const Confirm& confirm = {});

@@ -60,7 +60,7 @@ TEST_F(DealerFactoryCliTest, EachEditorOpensOnlyInItsMode) {
 
 TEST_F(DealerFactoryCliTest, FactoryPasswordFromTheEnvironment) {
     ::setenv("QV72_FACTORY_PASSWORD", "qv72factory", 1);
-    ASSERT_EQ(Set("--mode factory pll.edtTRFreq=14.4 manage.edtSNumber=2b120034"), 0) << Err();
+    ASSERT_EQ(Set("--mode factory pll.edtTRFreq=14.4 manage.edtSNumber=2b1200345"), 0) << Err();
     EXPECT_EQ(Read().TxReferenceFrequency, 14400000);
     EXPECT_EQ(Read().SerialNumber, "2B120034");
 

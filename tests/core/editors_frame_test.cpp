@@ -1,7 +1,10 @@
 // Value fields and the editor session: parsing, clamping, rounding, the snapshot rule.
 #include <gtest/gtest.h>
 
+#include "editor_session_support.h"
+#include "editors/editor_registry.h"
 #include "editors/editor_session.h"
+#include "editors/mbank_rules.h"
 #include "editors/value_rules.h"
 
 using namespace editors;
@@ -150,6 +153,27 @@ TEST(EditorSession, TypedLettersChangeNothing) {
     EXPECT_EQ(s.DisplayText(0), "0");
     s.Enter(0, "4a2");
     EXPECT_EQ(s.DisplayText(0), "42");
+}
+
+// Typing stops at a field's length, in the dialog and from the command line alike.
+TEST(EditorSession, CharactersPastTheFieldsLengthAreDropped) {
+    const struct {
+        const EditorDef& def;
+        const char* control;
+        std::string typed;
+        std::string shown;
+    } cases[] = {
+        {ManageEditor(), "edtSNumber", "2b1200345", "2B120034"},
+        {CompEditor(), "edtRs1", "-1234", "-123"},
+        {CwMesEditor(), "edtCWSpd", "123", "12 WPM"},
+        {MBankEditor(), "edtCmn11", std::string(mbank::kComment1Length + 4, 'B'), std::string(mbank::kComment1Length, 'B')},
+    };
+    for (const auto& c : cases) {
+        TQVmem doc;
+        doc.SetDefaults();
+        EditorSession s(c.def, doc, TAccessMode::Factory);
+        EXPECT_EQ(Type(s, c.control, c.typed), c.shown) << c.control;
+    }
 }
 
 TEST(EditorSession, DatesMustBeRealDays) {
