@@ -206,7 +206,19 @@ void EditorDialogTest::enterOpensOnlyTheListsThatSaySo() {
     Focus(lineUnit);
     QTest::keyClick(lineUnit, Qt::Key_Return);
     QTRY_VERIFY(lineUnit->view()->isVisible());
-    lineUnit->hidePopup();
+    // In the open list Enter takes the item and closes the list.
+    QWindow* popup = lineUnit->view()->window()->windowHandle();
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QTRY_VERIFY(!lineUnit->view()->isVisible());
+    QCOMPARE(lineUnit->currentIndex(), 1);
+    // Esc in an open list closes the list only, though Esc cancels Common anywhere else.
+    Focus(encryption);
+    encryption->showPopup();
+    QTRY_VERIFY(encryption->view()->isVisible());
+    QTest::keyClick(encryption->view()->window()->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!encryption->view()->isVisible());
+    QVERIFY(d.isVisible());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "editors/widgets/editor_dialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -354,12 +355,16 @@ bool TEditorDialog::eventFilter(QObject* watched, QEvent* e) {
             emit HelpRequested(f && f->helpContext ? f->helpContext : def_.helpContext);
             return true;
         }
+        // The keys of an open drop-down list are the list's own: Enter takes the item and
+        // closes the list (the list does so before the key arrives here), Esc closes it.
+        auto* list = i < 0 ? nullptr : qobject_cast<QComboBox*>(controls_[static_cast<std::size_t>(i)]);
+        if (list && watched != list) return QDialog::eventFilter(watched, e);
         if (k->key() == Qt::Key_Escape && def_.escAlwaysCancels) {
             reject();
             return true;
         }
         if (f && f->enterOpensList && IsEnter(k)) {
-            static_cast<QComboBox*>(controls_[static_cast<std::size_t>(i)])->showPopup();
+            list->showPopup();
             return true;
         }
         if (f && TakesText(f->kind) && (f->textFilter || f->maxLength > 0) && !k->text().isEmpty() &&
