@@ -1,5 +1,6 @@
 #include "alignment/align_protocol.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace align_protocol {
@@ -113,6 +114,13 @@ std::optional<int> ParseAddress(const std::string& text) {
         value = value * 16 + d;
     }
     return value;
+}
+
+std::string AddressText(const std::string& entry) {
+    std::string text = std::string(kAddressDigits, '0') + entry;
+    text = text.substr(text.size() - kAddressDigits);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 }  // namespace align_protocol

@@ -92,5 +92,9 @@ std::string RamReadText(std::span<const uint8_t> data);
 std::string HexBytes(std::span<const uint8_t> data);
 // A four-digit hexadecimal address text ("01F2"): 0 to 0xFFFF, or nothing.
 std::optional<int> ParseAddress(const std::string& text);
+// What the address field shows for an entry: the last four characters of
+// "0000" and the entry, upper case ("1f2" shows "01F2").
+inline constexpr int kAddressDigits = 4;
+std::string AddressText(const std::string& entry);
 
 }  // namespace align_protocol

@@ -187,6 +187,32 @@ private slots:
             kept += e.path().filename().string().rfind("before-write-", 0) == 0;
         QCOMPARE(kept, 1);
     }
+
+    // The RAM address takes typing as a value field does, after a click as after Tab.
+    void ramAddressTakesTypingAfterAClick() {
+        ScriptedPrompts prompts;
+        TDocumentSession main(prompts, {});
+        main.Doc.SetDefaults();
+        main.Image.Encode(main.Doc);
+        ScratchFolder scratch("align-address");
+        AlignmentJob job;
+        job.port = (scratch / "ttyNONE").string();
+        TfrmAlignment dialog(main, job);
+        MessageBoxCatcher boxes;
+        RunDialog(dialog, [&] {
+            auto* address = dialog.findChild<QLineEdit*>("edtRamAdd");
+            QVERIFY(address);
+            QCOMPARE(address->text(), QString("0000"));
+            QTest::mouseClick(address, Qt::LeftButton, {}, QPoint(address->width() - 4, address->height() / 2));
+            QTRY_VERIFY(address->hasFocus());
+            QTest::keyClicks(address, "1f2");
+            QTest::keyClick(address, Qt::Key_Return);
+            QCOMPARE(address->text(), QString("01F2"));
+            QTest::keyClicks(address, "abcde");
+            QTest::keyClick(address, Qt::Key_Return);
+            QCOMPARE(address->text(), QString("ABCD"));
+        });
+    }
 };
 
 QTEST_MAIN(AlignmentDialogTest)

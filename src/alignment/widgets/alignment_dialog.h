@@ -121,8 +121,8 @@ private:
     QComboBox *cmbChanNo_, *cmbSAEnc_, *cmbSADec_, *cmbEncCtcss_, *cmbEncDcs_, *cmbDecCtcss_, *cmbDecDcs_;
     QComboBox *cmbTxPow_, *cmbBWide_, *cmbPTT_, *cmbFreqTyp_, *cmbDcsTyp_;
     std::vector<std::pair<QComboBox*, int>> sensors_;  // selector and its bit
-    TValueEdit *edtTxFreq_, *edtRxFreq_, *edtRamLen_;
-    QLineEdit *edtRamAdd_, *edtRamData_;
+    TValueEdit *edtTxFreq_, *edtRxFreq_, *edtRamAdd_, *edtRamLen_;
+    QLineEdit* edtRamData_;
     QLabel *lblRssi_, *lblTxPd_, *lblDefault_, *lblRepeatTx_, *lblRepeatRx_, *pnlRepeat_;
     std::vector<QPushButton*> keyButtons_;
     std::vector<QLabel*> pttPanels_;

@@ -180,9 +180,11 @@ QWidget* TfrmAlignment::BuildChannelPage() {
 
     auto* ram = new QGroupBox("Read/Write RAM", page);
     auto* ramGrid = new QGridLayout(ram);
-    edtRamAdd_ = new QLineEdit("0000", ram);
+    // As the value fields: the first hex digit typed replaces the address, however the field was entered.
+    edtRamAdd_ = new TValueEdit(keys::HexKey, align_protocol::AddressText, ram);
     edtRamAdd_->setObjectName("edtRamAdd");
-    edtRamAdd_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9A-Fa-f]{0,4}"), edtRamAdd_));
+    edtRamAdd_->SetTypedLength(align_protocol::kAddressDigits);
+    edtRamAdd_->SetFieldValue({0, align_protocol::AddressText("")});
     Hint(edtRamAdd_, "Edit EEPROM Address", false);
     edtRamLen_ = new TValueEdit(ByteRule(128), session_->Document(), ram);
     edtRamLen_->setObjectName("edtRamLen");
@@ -207,8 +209,6 @@ QWidget* TfrmAlignment::BuildChannelPage() {
     ramGrid->addWidget(new QLabel("(data)", ram), 1, 0);
     ramGrid->addWidget(edtRamData_, 1, 1, 1, 5);
     grid->addWidget(ram, 9, 0, 1, 4);
-    connect(edtRamAdd_, &QLineEdit::editingFinished, this,
-            [this] { edtRamAdd_->setText(("0000" + edtRamAdd_->text()).right(4).toUpper()); });
     connect(btnRead, &QPushButton::clicked, this, &TfrmAlignment::ReadRam);
     connect(btnWrite, &QPushButton::clicked, this, &TfrmAlignment::WriteRam);
 
