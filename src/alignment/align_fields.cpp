@@ -41,15 +41,6 @@ const AlignRow kRows[] = {
     {"edtHTmpT2", P::AdjFreq, "", "High TEMP Threshold &2", "Edit High Temperature Threshold 2(0-255 step 1)", 0xB1F8, 1, F::Byte, kNone, false},
 };
 
-const SensorSelector kSensors[] = {
-    {"cmbRepSen", "&Repeat Sensitivity", "Select Sensor for Repeat Sensitivity", 7},
-    {"cmbModBal", "&Modulation Balance", "Select Sensor for Modulation Balance", 6},
-    {"cmbMDevA", "MAX Deviation (&Audio)", "Select Sensor for MAX Deviation (Audio)", 5},
-    {"cmbMDevCD", "MAX Deviation (&CTCSS/DCS)", "Select Sensor for MAX Deviation (CTCSS/DCS)", 4},
-    {"cmbTXFreq", "T&X Frequency", "Select Sensor for TX Frequency", 3},
-    {"cmbSql", "&Squeilch Level", "Select Sensor for Squelch Level", 2},
-};
-
 constexpr int kAdjustFirst = 0xB1D2, kAdjustLast = 0xB1D6;
 
 // Point 1 and point 5 have their own places (the unit's lowest and highest
@@ -109,4 +100,3 @@ std::span<const int> AdjustPointAddresses(int point) {
     return all.at(static_cast<size_t>(point));
 }
 
-std::span<const SensorSelector> SensorSelectors() { return kSensors; }

@@ -61,15 +61,8 @@ inline constexpr int kAdjustCopyStart = 0xB1DE;
 // Every address a committed adjustment point is written to, its own first.
 std::span<const int> AdjustPointAddresses(int point);
 
+// The six sensor selectors (AlignChoices) each switch one bit of this byte.
 inline constexpr int kSensorAddress = 0xB1D1;
-// The six sensor selectors: caption, control name, hint, bit of 0xB1D1.
-struct SensorSelector {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    int bit;
-};
-std::span<const SensorSelector> SensorSelectors();
 
 // The frequency type of the unit (band index) the alignment works in: bits 7-4 of this byte.
 inline constexpr int kFrequencyTypeImageAddress = 0x01D0;

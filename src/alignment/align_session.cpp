@@ -49,7 +49,8 @@ uint32_t EnteredHertz(const TQVmem& doc, const std::string& text) {
     return static_cast<uint32_t>(std::max<long long>(hertz, 0));
 }
 
-TAlignmentSession::TAlignmentSession(const TQVmem& doc, const TMap72& image, TAlignLinkBase* link) : link_(link) {
+TAlignmentSession::TAlignmentSession(const TQVmem& doc, const TMap72& image, TAlignLinkBase* link, bool factory)
+    : link_(link), factory_(factory) {
     TakeDocument(doc, image);
 }
 
@@ -59,13 +60,6 @@ void TAlignmentSession::TakeDocument(const TQVmem& doc, const TMap72& image) {
     image_.Encode(doc_);
     for (int p = 0; p < 5; ++p) temporary_[p] = image_.Data()[0x00C8 + p];
     BuildChannels();
-}
-
-void TAlignmentSession::BuildChannels() {
-    channels_.clear();
-    for (int i = 0; i < doc_.Channels.Count(); ++i)
-        if (doc_.Channels.InUse(i)) channels_.push_back({i + 1, i});
-    selected_ = 0;
 }
 
 bool TAlignmentSession::Send(const Frame& frame) { return link_ && link_->Online() && link_->SendCommand(frame); }
@@ -179,19 +173,6 @@ std::string TAlignmentSession::StepField(const AlignField& field, int delta) {
         if (Online()) link_->Pause(kStepPauseMs);
     }
     return std::to_string(after);
-}
-
-void TAlignmentSession::SelectChannel(int listPosition) {
-    if (listPosition < 0 || listPosition >= static_cast<int>(channels_.size())) return;
-    selected_ = listPosition;
-    SendSet(kSelectChannel, static_cast<uint8_t>(channels_[listPosition].index));
-}
-
-std::string TAlignmentSession::CommitChannelFrequency(bool transmit, const std::string& text) {
-    const uint32_t hertz = EnteredHertz(doc_, text);
-    // Sent even when it equals the last one: the dealer asked for it.
-    if (Send(FrequencyCommand(transmit ? kTxFrequency : kRxFrequency, hertz))) (transmit ? lastTx_ : lastRx_) = hertz;
-    return MegahertzText(hertz);
 }
 
 int TAlignmentSession::FrequencyType() const { return image_.Data()[kFrequencyTypeImageAddress] >> 4; }

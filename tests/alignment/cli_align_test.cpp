@@ -1,4 +1,5 @@
 // qv72-cli align as a test bench runs it, against qv72-sim over a pseudo-terminal.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -30,6 +31,17 @@ protected:
     const fs::path log_ = dir_ / "frames.log";
 };
 
+// Whether a frame starting with each of wanted comes in frames, in that order.
+bool InOrder(const std::vector<std::string>& frames, const std::vector<std::string>& wanted) {
+    auto at = frames.begin();
+    for (const std::string& w : wanted) {
+        at = std::find_if(at, frames.end(), [&w](const std::string& f) { return f.rfind(w, 0) == 0; });
+        if (at == frames.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
 TEST_F(CliAlign, RunsABenchScriptAndFinishes) {
     StartSim(BenchRadio().image, {"--rssi", "57", "--txpd", "23", "--log", log_.string()});
     const fs::path out = dir_ / "aligned.Q72";
@@ -39,17 +51,26 @@ TEST_F(CliAlign, RunsABenchScriptAndFinishes) {
               0)
         << output;
     // Readings, read bytes and committed texts on their own lines, in step order.
-    EXPECT_TRUE(Says("57\n23\n3C 05\n255\n")) << output;
+    EXPECT_TRUE(Says("450.00000\n57\n23\n3C 05\n255\n")) << output;
     EXPECT_TRUE(Says("Download is completed")) << output;
     StopSim();
 
     const std::vector<std::string> frames = Lines(log_);
-    ASSERT_GE(frames.size(), 11u);
-    EXPECT_EQ(frames[0], "30 04 92 02 C8");
-    EXPECT_EQ(frames[1], "30 04 91 01 C6");
-    EXPECT_EQ(frames[3], "30 07 A1 1A D2 74 80 B8");
-    EXPECT_EQ(frames[7], "31 03 11 45");
-    EXPECT_EQ(frames[10], "30 07 81 B1 F7 0A BC 26");
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames[0], "30 04 92 00 C6") << "the dialog opens on channel 1";
+    EXPECT_TRUE(InOrder(frames, {
+                                    "30 04 92 02 C8",                      // channel 3
+                                    "30 04 91 01 C6",                      // ptt on
+                                    "30 07 A1 1B B7 56 40 40",             // entering Rx Freq.: channel 3's 465 MHz
+                                    "30 07 A1 1A D2 74 80 B8",             // rx 450
+                                    "30 04 AB 01 E0",                      // repeat on, after the page's set-up
+                                    "30 04 AB 00 DF",                      // released on leaving the page
+                                    "31 03 11 45",                         // rssi
+                                    "30 0A 81 B0 C8",                      // entering TX PD Det.: its temporary values
+                                    "31 03 12 46",                         // txpd
+                                    "30 07 81 B1 F7 0A BC 26",             // write
+                                }))
+        << ::testing::PrintToString(frames);
     EXPECT_EQ(frames.back().substr(0, 11), "D1 64 01 A0");
 
     const TMap radio = ReadImage(dir_ / "saved.Q72");
@@ -63,13 +84,14 @@ TEST_F(CliAlign, RunsABenchScriptAndFinishes) {
 }
 
 TEST_F(CliAlign, AFailedStepEndsTheScriptWithNothingSentAfterIt) {
-    StartSim(BenchRadio().image, {"--nak-command", "2", "--log", log_.string()});
+    // The first command selects channel 1 as the dialog opens; the third is refused.
+    StartSim(BenchRadio().image, {"--nak-command", "3", "--log", log_.string()});
     const fs::path out = dir_ / "aligned.Q72";
     EXPECT_EQ(Cli(Align("-o " + out.string() + " ptt on ptt off repeat on finish")), 1);
     EXPECT_TRUE(Says("qv72-cli: step 2 (ptt off) failed; nothing more was sent")) << output;
     EXPECT_FALSE(fs::exists(out));
     StopSim();
-    EXPECT_EQ(Lines(log_).size(), 2u);
+    EXPECT_EQ(Lines(log_).size(), 3u);
 }
 
 TEST_F(CliAlign, AChannelNotInUseFailsItsStep) {
@@ -78,7 +100,7 @@ TEST_F(CliAlign, AChannelNotInUseFailsItsStep) {
     EXPECT_TRUE(Says("channel 9 is not in use")) << output;
     EXPECT_TRUE(Says("step 1 (channel 9) failed")) << output;
     StopSim();
-    EXPECT_TRUE(Lines(log_).empty());
+    EXPECT_EQ(Lines(log_).size(), 1u) << "only the opening's channel 1";
 }
 
 TEST_F(CliAlign, AWrongScriptIsAUsageErrorBeforeThePortIsTried) {
@@ -94,7 +116,11 @@ TEST_F(CliAlign, AWrongScriptIsAUsageErrorBeforeThePortIsTried) {
         {"align --port ttyNONE read 1F2 2", "the address is four hex digits"},
         {"align --port ttyNONE read 01F2 129", "the length is 1 to 128"},
         {"align --port ttyNONE write 0000 XYZ", "the data is 1 to 113 bytes"},
-        {"align --port ttyNONE set edtNope 1", "no alignment field edtNope"},
+        {"align --port ttyNONE set edtNope 1", "no alignment field or list edtNope"},
+        {"align --port ttyNONE set cmbSql TMP_MAIN_2", "cmbSql cannot be changed in dealer mode"},
+        {"align --port ttyNONE page nowhere", "no page nowhere"},
+        {"align --port ttyNONE wait soon", "\"wait\" needs a number of milliseconds"},
+        {"align --port ttyNONE --mode user rssi", "--mode is dealer or factory"},
         {"align --port ttyNONE channel 33", "the channel is 1 to 32"},
         {"align --port ttyNONE rx fast", "not a frequency in MHz"},
         {"align --port ttyNONE --wait soon rssi", "--wait needs a number"},

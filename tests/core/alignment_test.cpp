@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 
+#include "alignment/align_choices.h"
 #include "alignment/align_fields.h"
 #include "alignment/align_protocol.h"
 #include "alignment/align_session.h"
@@ -252,6 +253,61 @@ TEST_F(Alignment, EnteringPagesSetsTheRepeaterUp) {
     // The temporary values never reach the document.
     session.Gather();
     EXPECT_EQ(session.Document().TxPowerLow.Items(0).Value, 77);
+}
+
+TEST_F(Alignment, FocusSendsOnceAndTheChannelFrequenciesSendWhatTheyShow) {
+    session.Begin(5);
+    EXPECT_EQ(link.sent, std::vector<Frame>{SetCommand(kSelectChannel, 4)});
+    link.sent.clear();
+    session.FocusChannelFrequency(true);
+    session.FocusChannelFrequency(true);  // still there: nothing more
+    session.FocusChannelFrequency(false);
+    const std::vector<Frame> shown = {FrequencyCommand(kTxFrequency, 470'000'000),
+                                      FrequencyCommand(kRxFrequency, 465'000'000)};
+    EXPECT_EQ(link.sent, shown);
+
+    session.Reach(AlignPage::Deviation);  // its first field takes the focus
+    link.sent.clear();
+    session.Focus(&F("edtWide1"));
+    EXPECT_TRUE(link.sent.empty());
+    session.Focus(nullptr);
+    session.Focus(&F("edtWide1"));
+    ASSERT_FALSE(link.sent.empty());
+    EXPECT_EQ(link.sent[0], Sent(kSet, kWriteMemory, {0xB0, 0x9A, 100}));
+}
+
+TEST_F(Alignment, KeyingSendsTheFieldFirstAndEndsWithThePage) {
+    session.Reach(AlignPage::Deviation);
+    session.Focus(&F("edtWide2"));
+    link.sent.clear();
+    session.KeyTransmitter(true);
+    const std::vector<Frame> keyed = {Sent(kSet, kWriteMemory, {0xB0, 0x9B, 101}), SetCommand(kPtt, 1)};
+    EXPECT_EQ(link.sent, keyed);
+    link.sent.clear();
+    session.ShowPage(AlignPage::TxPower);
+    ASSERT_FALSE(link.sent.empty());
+    EXPECT_EQ(link.sent[0], SetCommand(kPtt, 0));
+    EXPECT_FALSE(session.Ptt());
+}
+
+TEST_F(Alignment, ListsSendAtOnceAndTheUnitsListsAreTheFactorys) {
+    const AlignChoice& encoder = ChoiceOf(ChoiceKind::EncodeType);
+    const AlignChoice& dcs = ChoiceOf(ChoiceKind::EncodeDcs);
+    EXPECT_FALSE(session.Enabled(dcs));
+    session.Choose(dcs, 1);  // greyed: nothing
+    session.Choose(encoder, 2);
+    EXPECT_TRUE(session.Enabled(dcs));
+    session.Choose(dcs, 1);
+    session.Choose(*FindAlignChoice("cmbFreqTyp"), 2);  // a dealer cannot change the unit
+    const std::vector<Frame> sent = {SetCommand(kEncoderOn, 1), SetCommand(kEncoderTone, 0x81)};
+    EXPECT_EQ(link.sent, sent);
+
+    TAlignmentSession factory(AlignDoc(), TMap72{}, &link, true);
+    link.sent.clear();
+    factory.Choose(*FindAlignChoice("cmbFreqTyp"), 2);
+    EXPECT_EQ(link.sent, std::vector<Frame>{SetCommand(kFrequencyType, 2)});
+    EXPECT_EQ(factory.Position(*FindAlignChoice("cmbFreqTyp")), 2);
+    EXPECT_EQ(FindItem(factory.Items(ChoiceOf(ChoiceKind::DecodeCtcss)), "c-100.0"), 12);
 }
 
 TEST_F(Alignment, OfflineEditsButSendsNothing) {

@@ -34,7 +34,7 @@ constexpr const char* kEnterMode = "<ENTER>";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-void ShowState(QLabel* panel, const char* text, bool on) {
+void ShowOnOff(QLabel* panel, const char* text, bool on) {
     panel->setText(text);
     panel->setStyleSheet(on ? "color: red;" : "color: green;");
 }
@@ -61,7 +61,7 @@ TfrmAlignment::TfrmAlignment(TDocumentSession& main, AlignmentJob job, QWidget* 
     link_->Pump = [](bool entering) {
         QCoreApplication::processEvents(entering ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents, 5);
     };
-    session_ = std::make_unique<TAlignmentSession>(main_.Doc, main_.Image, link_.get());
+    session_ = std::make_unique<TAlignmentSession>(main_.Doc, main_.Image, link_.get(), job_.accessMode == 2);
 
     BuildPages();
     hint_ = new QLabel(this);
@@ -97,47 +97,32 @@ TfrmAlignment::TfrmAlignment(TDocumentSession& main, AlignmentJob job, QWidget* 
     repeatDetect_ = new QTimer(this);
     pttRelease_->setSingleShot(true);
     repeatRelease_->setSingleShot(true);
-    connect(pttRelease_, &QTimer::timeout, this, [this] { SetPtt(false); });
-    connect(repeatRelease_, &QTimer::timeout, this, [this] { SetRepeat(false); });
+    connect(pttRelease_, &QTimer::timeout, this, [this] {
+        session_->SetPtt(false);
+        ShowKeying();
+    });
+    connect(repeatRelease_, &QTimer::timeout, this, [this] {
+        session_->SetRepeat(false);
+        ShowKeying();
+    });
     connect(repeatDetect_, &QTimer::timeout, this, [this] {
         if (link_->Busy()) return;  // the next tick asks again
         const bool on = session_->RepeatDetected();
-        ShowState(pnlRepeat_, on ? "Repeat TX On" : "Repeat TX Off", on);
+        ShowOnOff(pnlRepeat_, on ? "Repeat TX On" : "Repeat TX Off", on);
     });
 
-    const auto sends = [this](QComboBox* combo, auto action) {
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, action](int i) {
-            if (!loading_ && i >= 0) action(i);
+    for (auto [choice, list] : lists_) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, choice = choice](int i) {
+            if (loading_ || i < 0) return;
+            session_->Choose(*choice, i);
+            ShowState();
         });
-    };
-    sends(cmbChanNo_, [this](int i) { ShowChannel(i); });
-    sends(cmbSAEnc_, [this](int i) {
-        session_->SendSet(kEncoderOn, i > 0);
-        cmbEncCtcss_->setEnabled(i == 1);
-        cmbEncDcs_->setEnabled(i == 2);
-    });
-    sends(cmbSADec_, [this](int i) {
-        session_->SendSet(kDecoderOn, i > 0);
-        cmbDecCtcss_->setEnabled(i == 1);
-        cmbDecDcs_->setEnabled(i == 2);
-    });
-    sends(cmbEncCtcss_, [this](int i) { session_->SendSet(kEncoderTone, static_cast<uint8_t>(i)); });
-    sends(cmbEncDcs_, [this](int i) { session_->SendSet(kEncoderTone, static_cast<uint8_t>(i | kDcsListMark)); });
-    sends(cmbDecCtcss_, [this](int i) { session_->SendSet(kDecoderTone, static_cast<uint8_t>(i)); });
-    sends(cmbDecDcs_, [this](int i) { session_->SendSet(kDecoderTone, static_cast<uint8_t>(i | kDcsListMark)); });
-    sends(cmbTxPow_, [this](int i) { session_->SendSet(kTxPower, static_cast<uint8_t>(i)); });
-    sends(cmbBWide_, [this](int i) { session_->SendSet(kBandwidth, static_cast<uint8_t>(i)); });
-    sends(cmbPTT_, [this](int i) { SetPtt(i == 1); });
-    sends(cmbDcsTyp_, [this](int i) { session_->SendSet(kSelectChannel, static_cast<uint8_t>(i)); });
-    sends(cmbFreqTyp_, [this](int i) {
-        session_->ChangeFrequencyType(i);
-        ShowFrequencies();
-    });
-    for (auto [combo, bit] : sensors_) sends(combo, [this, bit = bit](int i) { session_->ChangeSensor(bit, i); });
+    }
     for (TValueEdit* edit : {edtTxFreq_, edtRxFreq_}) {
         connect(edit, &TValueEdit::Committed, this, [this, edit] {
-            const std::string shown = session_->CommitChannelFrequency(edit == edtTxFreq_, edit->text().toStdString());
-            edit->SetValue(std::stod(shown));
+            const bool transmit = edit == edtTxFreq_;
+            session_->CommitChannelFrequency(transmit, edit->text().toStdString());
+            edit->SetValue(session_->ChannelFrequency(transmit) / 1e6);
         });
     }
     connect(pages_, &QTabWidget::currentChanged, this, &TfrmAlignment::PageChanged);
@@ -179,45 +164,42 @@ void TfrmAlignment::Open() {
     }
     LoadControls();
     pages_->setCurrentIndex(0);
-    cmbChanNo_->setFocus();
+    List(ChoiceKind::Channel)->setFocus();
 }
 
 void TfrmAlignment::LoadControls() {
     loading_ = true;
-    const TQVmem& doc = session_->Document();
-    cmbChanNo_->clear();
-    int start = 0;
-    for (const AlignChannel& c : session_->Channels()) {
-        if (c.number == job_.channel) start = cmbChanNo_->count();
-        cmbChanNo_->addItem(QString::number(c.number));
-    }
-    for (QComboBox* list : {cmbEncCtcss_, cmbDecCtcss_}) {
+    for (auto [choice, list] : lists_) {
         list->clear();
-        for (const char* tone : codes::StandardCtcss()) list->addItem(QString("C - ") + tone);
-        for (const TNSTCtcss& ns : doc.NsCtcss)
-            if (ns.Tone != 0) list->addItem("C - " + QString::number(ns.Tone / 10.0, 'f', 1));
-    }
-    for (QComboBox* list : {cmbEncDcs_, cmbDecDcs_}) {
-        list->clear();
-        for (const char* code : codes::StandardDcs()) list->addItem(QString("D - ") + code);
-        for (const TNSTDcs& ns : doc.NsDcs)
-            if (ns.Code != "999") list->addItem("D - " + Q(ns.Code));
+        for (const std::string& item : session_->Items(*choice)) list->addItem(Q(item));
     }
     for (auto [field, edit] : edits_) edit->SetValue(ShownValue(*session_, *field));
-    Quietly(cmbFreqTyp_, session_->FrequencyType());
-    for (auto [combo, bit] : sensors_) Quietly(combo, session_->SensorBit(bit));
-    // Only the factory changes what the unit is.
-    const bool factory = job_.accessMode == 2;
-    for (QComboBox* c : {cmbFreqTyp_, cmbDcsTyp_}) c->setEnabled(factory);
-    for (auto [combo, bit] : sensors_) combo->setEnabled(factory);
-    ShowFrequencies();
-    for (QLabel* panel : pttPanels_) ShowState(panel, "PTT Off", false);
-    ShowState(pnlRepeat_, "Repeat TX Off", false);
     loading_ = false;
-    if (cmbChanNo_->count() > 0) {
-        Quietly(cmbChanNo_, start);
-        ShowChannel(start);
+    session_->Begin(job_.channel);
+    ShowState();
+}
+
+void TfrmAlignment::ShowState() {
+    loading_ = true;
+    for (auto [choice, list] : lists_) {
+        list->setCurrentIndex(session_->Position(*choice));
+        list->setEnabled(session_->Enabled(*choice));
     }
+    loading_ = false;
+    for (TValueEdit* edit : {edtTxFreq_, edtRxFreq_})
+        if (!edit->Editing()) edit->SetValue(session_->ChannelFrequency(edit == edtTxFreq_) / 1e6);
+    const auto& channels = session_->Channels();
+    if (!channels.empty()) {
+        const TQVmem& doc = session_->Document();
+        const TChannel& ch = doc.Channels.Items(channels[static_cast<size_t>(session_->SelectedChannel())].index);
+        const double rx = ch.RxFrequency.GetValue() / 1000, tx = ch.TxFrequency.GetValue() / 1000;
+        lblDefault_->setText(QString("Rx Freq. : %1\nTx Freq. : %2\nDecode : %3\nEncode : %4")
+                                 .arg(QString::number(rx, 'f', 5), QString::number(tx, 'f', 5),
+                                      Q(codes::ToneDisplay(doc, ch.DecodeToneKind, ch.DecodeToneCode)),
+                                      Q(codes::ToneDisplay(doc, ch.EncodeToneKind, ch.EncodeToneCode))));
+    }
+    ShowFrequencies();
+    ShowKeying();
 }
 
 void TfrmAlignment::ShowFrequencies() {
@@ -228,27 +210,25 @@ void TfrmAlignment::ShowFrequencies() {
     lblRepeatRx_->setText("Repeat RX Frequency : " + QString::number(r.rx, 'f', 1) + " (MHz)");
 }
 
-void TfrmAlignment::ShowChannel(int position) {
-    session_->SelectChannel(position);
-    const auto& list = session_->Channels();
-    if (position < 0 || position >= static_cast<int>(list.size())) return;
-    const TQVmem& doc = session_->Document();
-    const TChannel& ch = doc.Channels.Items(list[position].index);
-    const double rx = ch.RxFrequency.GetValue() / 1000, tx = ch.TxFrequency.GetValue() / 1000;
-    edtTxFreq_->SetValue(tx);
-    edtRxFreq_->SetValue(rx);
-    lblDefault_->setText(QString("Rx Freq. : %1\nTx Freq. : %2\nDecode : %3\nEncode : %4")
-                             .arg(QString::number(rx, 'f', 5), QString::number(tx, 'f', 5),
-                                  Q(codes::ToneDisplay(doc, ch.DecodeToneKind, ch.DecodeToneCode)),
-                                  Q(codes::ToneDisplay(doc, ch.EncodeToneKind, ch.EncodeToneCode))));
-    Quietly(cmbSAEnc_, ch.EncodeToneKind);
-    Quietly(cmbSADec_, ch.DecodeToneKind);
-    cmbEncCtcss_->setEnabled(ch.EncodeToneKind == 1);
-    cmbEncDcs_->setEnabled(ch.EncodeToneKind == 2);
-    cmbDecCtcss_->setEnabled(ch.DecodeToneKind == 1);
-    cmbDecDcs_->setEnabled(ch.DecodeToneKind == 2);
-    Quietly(ch.EncodeToneKind == 2 ? cmbEncDcs_ : cmbEncCtcss_, ch.EncodeToneCode);
-    Quietly(ch.DecodeToneKind == 2 ? cmbDecDcs_ : cmbDecCtcss_, ch.DecodeToneCode);
+void TfrmAlignment::ShowKeying() {
+    const bool ptt = session_->Ptt(), repeat = session_->Repeat();
+    for (QPushButton* b : keyButtons_) b->setChecked(ptt);
+    for (QLabel* panel : pttPanels_) ShowOnOff(panel, ptt ? "PTT On" : "PTT Off", ptt);
+    Quietly(List(ChoiceKind::Ptt), ptt ? 1 : 0);
+    if (!ptt)
+        pttRelease_->stop();
+    else if (!pttRelease_->isActive())
+        pttRelease_->start(TAlignmentSession::kReleaseMs);
+    btnRepeat_->setChecked(repeat);
+    if (repeat == repeatDetect_->isActive()) return;
+    ShowOnOff(pnlRepeat_, "Repeat TX Off", false);
+    if (repeat) {
+        repeatDetect_->start(TAlignmentSession::kRepeatDetectMs);
+        repeatRelease_->start(TAlignmentSession::kReleaseMs);
+    } else {
+        repeatDetect_->stop();
+        repeatRelease_->stop();
+    }
 }
 
 void TfrmAlignment::Entered(QWidget* now) {
@@ -274,12 +254,12 @@ void TfrmAlignment::Entered(QWidget* now) {
     const std::string text = hint == hints_.end() ? std::string() : hint->second;
     hint_->setText(Q(text));
     mode_->setText(text.empty() ? QString() : selects_[now] ? kSelectMode : kEnterMode);
-    if (const auto f = fieldOf_.find(now); f != fieldOf_.end()) FieldEntered(*f->second);
-}
-
-void TfrmAlignment::FieldEntered(const AlignField& field) {
-    current_ = &field;
-    session_->EnterField(field);
+    if (now == edtTxFreq_ || now == edtRxFreq_)
+        session_->FocusChannelFrequency(now == edtTxFreq_);
+    else if (const auto f = fieldOf_.find(now); f != fieldOf_.end())
+        session_->Focus(f->second);
+    else
+        session_->Focus(nullptr);
 }
 
 void TfrmAlignment::FieldCommitted(const AlignField& field, TValueEdit* edit) {
@@ -296,8 +276,8 @@ void TfrmAlignment::StepField(const AlignField& field, TValueEdit* edit, int del
 
 void TfrmAlignment::PageChanged(int index) {
     if (!opened_ || index < 0) return;
-    ReleaseKeying();
-    session_->EnterPage(static_cast<AlignPage>(index));
+    session_->ShowPage(static_cast<AlignPage>(index));
+    ShowKeying();
     enteredPage_ = index;
     QWidget* first = firstOfPage_[static_cast<size_t>(index)];
     if (!first) return;
@@ -307,34 +287,9 @@ void TfrmAlignment::PageChanged(int index) {
         first->setFocus();
 }
 
-void TfrmAlignment::SetPtt(bool on) {
-    ptt_ = on;
-    session_->SendSet(kPtt, on ? 1 : 0);
-    for (QPushButton* b : keyButtons_) b->setChecked(on);
-    for (QLabel* panel : pttPanels_) ShowState(panel, on ? "PTT On" : "PTT Off", on);
-    Quietly(cmbPTT_, on ? 1 : 0);
-    if (on)
-        pttRelease_->start(kReleaseMs);
-    else
-        pttRelease_->stop();
-}
-
-void TfrmAlignment::SetRepeat(bool on) {
-    session_->SendSet(kRepeat, on ? 1 : 0);
-    btnRepeat_->setChecked(on);
-    ShowState(pnlRepeat_, "Repeat TX Off", false);
-    if (on) {
-        repeatDetect_->start(kRepeatDetectMs);
-        repeatRelease_->start(kReleaseMs);
-    } else {
-        repeatDetect_->stop();
-        repeatRelease_->stop();
-    }
-}
-
 void TfrmAlignment::ReleaseKeying() {
-    if (btnRepeat_->isChecked()) SetRepeat(false);
-    if (ptt_) SetPtt(false);
+    session_->ReleaseKeying();
+    ShowKeying();
 }
 
 void TfrmAlignment::ToggleKeying() {

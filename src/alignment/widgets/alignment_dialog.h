@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "alignment/align_choices.h"
 #include "alignment/align_fields.h"
 #include "image/map72.h"
 
@@ -72,7 +73,8 @@ private:
     QWidget* BuildFieldPage(AlignPage page);
     QWidget* BuildAdjustPage(QWidget* page);
     TValueEdit* MakeValueEdit(const AlignField& field, QWidget* parent);
-    QComboBox* MakeCombo(const char* name, const char* hint, std::initializer_list<const char*> items, QWidget* parent);
+    QComboBox* MakeList(const AlignChoice& choice, QWidget* parent);
+    QComboBox* List(ChoiceKind kind) const;
     QPushButton* MakeKeyButton(AlignPage page, QWidget* parent);
     // A reading's READ button and the value it shows.
     QGroupBox* MakeReading(const char* caption, const char* button, QWidget* parent, QLabel*& value,
@@ -82,15 +84,14 @@ private:
     // alignment_dialog.cpp: the behaviour
     void Open();
     void LoadControls();
-    void ShowChannel(int position);
+    // The lists, the channel's values and the keying as the session holds them.
+    void ShowState();
     void ShowFrequencies();
-    void FieldEntered(const AlignField& field);
+    void ShowKeying();
     void FieldCommitted(const AlignField& field, TValueEdit* edit);
     void StepField(const AlignField& field, TValueEdit* edit, int delta);
     void PageChanged(int index);
     void Entered(QWidget* now);
-    void SetPtt(bool on);
-    void SetRepeat(bool on);
     void ToggleKeying();
     void ReleaseKeying();
     void ReadRam();
@@ -107,7 +108,6 @@ private:
     bool loading_ = false;
     int enteredPage_ = 0;     // the page whose commands were sent last
     QPointer<QWidget> pendingEntry_;  // entered while the link was busy, entered once it is free
-    const AlignField* current_ = nullptr;
 
     QTabWidget* pages_ = nullptr;
     QLabel* hint_ = nullptr;
@@ -118,9 +118,7 @@ private:
     std::map<const AlignField*, TValueEdit*> edits_;
     std::vector<QWidget*> firstOfPage_;
     std::vector<std::pair<QLabel*, int>> headings_;  // column headings and their point
-    QComboBox *cmbChanNo_, *cmbSAEnc_, *cmbSADec_, *cmbEncCtcss_, *cmbEncDcs_, *cmbDecCtcss_, *cmbDecDcs_;
-    QComboBox *cmbTxPow_, *cmbBWide_, *cmbPTT_, *cmbFreqTyp_, *cmbDcsTyp_;
-    std::vector<std::pair<QComboBox*, int>> sensors_;  // selector and its bit
+    std::vector<std::pair<const AlignChoice*, QComboBox*>> lists_;  // in AlignChoices order
     TValueEdit *edtTxFreq_, *edtRxFreq_, *edtRamAdd_, *edtRamLen_;
     QLineEdit* edtRamData_;
     QLabel *lblRssi_, *lblTxPd_, *lblDefault_, *lblRepeatTx_, *lblRepeatRx_, *pnlRepeat_;
@@ -128,5 +126,4 @@ private:
     std::vector<QLabel*> pttPanels_;
     QPushButton* btnRepeat_ = nullptr;
     QTimer *pttRelease_, *repeatRelease_, *repeatDetect_;
-    bool ptt_ = false;
 };

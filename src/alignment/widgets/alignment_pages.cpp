@@ -77,31 +77,40 @@ TValueEdit* TfrmAlignment::MakeValueEdit(const AlignField& field, QWidget* paren
     return edit;
 }
 
-QComboBox* TfrmAlignment::MakeCombo(const char* name, const char* hint, std::initializer_list<const char*> items,
-                                    QWidget* parent) {
+QComboBox* TfrmAlignment::MakeList(const AlignChoice& choice, QWidget* parent) {
     auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    for (const char* item : items) combo->addItem(item);
-    Hint(combo, hint, true);
+    combo->setObjectName(choice.name);
+    for (const char* item : choice.items) combo->addItem(item);
+    Hint(combo, choice.hint, true);
+    lists_.push_back({&choice, combo});
     return combo;
+}
+
+QComboBox* TfrmAlignment::List(ChoiceKind kind) const {
+    for (auto [choice, list] : lists_)
+        if (choice->kind == kind) return list;
+    return nullptr;
 }
 
 QPushButton* TfrmAlignment::MakeKeyButton(AlignPage page, QWidget* parent) {
     const bool repeat = page == AlignPage::Repeat;
     auto* button = new QPushButton(repeat ? "Repeat Sens. Enb" : "PTT On", parent);
+    button->setObjectName(repeat ? "btnRepeat" : "btnPTT");
     button->setCheckable(true);
     button->setAutoDefault(false);
     Hint(button, "", true);
     if (repeat) {
         btnRepeat_ = button;
-        connect(button, &QPushButton::clicked, this, [this](bool on) { SetRepeat(on); });
+        connect(button, &QPushButton::clicked, this, [this](bool on) {
+            session_->SetRepeat(on);
+            ShowKeying();
+        });
     } else {
         keyButtons_.push_back(button);
         pttPanels_.push_back(Sunken(parent, "PTT Off"));
         connect(button, &QPushButton::clicked, this, [this](bool on) {
-            // The value of the field being worked on goes first.
-            if (on && current_) session_->SendFieldValue(*current_);
-            SetPtt(on);
+            session_->KeyTransmitter(on);
+            ShowKeying();
         });
     }
     return button;
@@ -143,10 +152,10 @@ QWidget* TfrmAlignment::BuildChannelPage() {
         grid->addWidget(l, row, col);
         grid->addWidget(buddy, row, col + 1);
     };
-    cmbChanNo_ = new QComboBox(page);
-    cmbChanNo_->setObjectName("cmbChanNo");
-    Hint(cmbChanNo_, "Select Channel Number", true);
-    label("&Channel No", cmbChanNo_, 0, 0);
+    for (const AlignChoice& c : AlignChoices())
+        if (c.page == AlignPage::ChData) MakeList(c, page);
+    const auto list = [this](ChoiceKind kind) { return List(kind); };
+    label(ChoiceOf(ChoiceKind::Channel).caption, list(ChoiceKind::Channel), 0, 0);
     edtTxFreq_ = new TValueEdit(MegahertzRule(), session_->Document(), page);
     edtTxFreq_->setObjectName("edtTxFreq");
     Hint(edtTxFreq_, "Edit Tx Frequency", false);
@@ -156,24 +165,18 @@ QWidget* TfrmAlignment::BuildChannelPage() {
     label("&Tx Freq.", edtTxFreq_, 1, 0);
     label("&Rx Freq.", edtRxFreq_, 2, 0);
 
-    cmbSAEnc_ = MakeCombo("cmbSAEnc", "Select Encode Type", {"NONE", "CTCSS", "DCS"}, page);
-    cmbEncCtcss_ = MakeCombo("cmbEncCtcss", "Select Encode CTCSS", {}, page);
-    cmbEncDcs_ = MakeCombo("cmbEncDcs", "Select Encode DCS", {}, page);
-    cmbSADec_ = MakeCombo("cmbSADec", "Select Decode Type", {"NONE", "CTCSS", "DCS"}, page);
-    cmbDecCtcss_ = MakeCombo("cmbDecCtcss", "Select Decode CTCSS", {}, page);
-    cmbDecDcs_ = MakeCombo("cmbDecDcs", "Select Decode DCS", {}, page);
-    label("Sub Audio &Enc.", cmbSAEnc_, 3, 0);
-    grid->addWidget(cmbEncCtcss_, 3, 2);
-    grid->addWidget(cmbEncDcs_, 3, 3);
-    label("Sub Audio &Dec.", cmbSADec_, 4, 0);
-    grid->addWidget(cmbDecCtcss_, 4, 2);
-    grid->addWidget(cmbDecDcs_, 4, 3);
-    cmbTxPow_ = MakeCombo("cmbTxPow", "Select TX Power (LOW/MID/HIGH)", {"LOW", "MID", "HIGH"}, page);
-    cmbBWide_ = MakeCombo("cmbBWide", "Select Band Width (NARROW/WIDE)", {"NARROW", "WIDE"}, page);
-    cmbPTT_ = MakeCombo("cmbPTT", "Select PTT On/Off", {"OFF", "ON"}, page);
-    label("TxPower", cmbTxPow_, 5, 0);
-    label("BandWidth", cmbBWide_, 6, 0);
-    label("&PTT", cmbPTT_, 7, 0);
+    // Each type list with its tone list and code list beside it.
+    const ChoiceKind rows[][3] = {{ChoiceKind::EncodeType, ChoiceKind::EncodeCtcss, ChoiceKind::EncodeDcs},
+                                  {ChoiceKind::DecodeType, ChoiceKind::DecodeCtcss, ChoiceKind::DecodeDcs}};
+    int row = 3;
+    for (const auto& kinds : rows) {
+        label(ChoiceOf(kinds[0]).caption, list(kinds[0]), row, 0);
+        grid->addWidget(list(kinds[1]), row, 2);
+        grid->addWidget(list(kinds[2]), row, 3);
+        ++row;
+    }
+    for (ChoiceKind kind : {ChoiceKind::TxPower, ChoiceKind::Bandwidth, ChoiceKind::Ptt})
+        label(ChoiceOf(kind).caption, list(kind), row++, 0);
 
     grid->addWidget(MakeReading("Read R&SSI", "btnRssi", page, lblRssi_, [this] { return session_->ReadRssi(); }),
                     8, 0, 1, 2);
@@ -220,7 +223,7 @@ QWidget* TfrmAlignment::BuildChannelPage() {
     grid->setRowStretch(10, 1);
     grid->setColumnStretch(4, 1);
     for (TValueEdit* edit : {edtTxFreq_, edtRxFreq_}) edit->setFixedWidth(kFrequencyWidth);
-    firstOfPage_.push_back(cmbChanNo_);
+    firstOfPage_.push_back(list(ChoiceKind::Channel));
     return page;
 }
 
@@ -297,25 +300,16 @@ QWidget* TfrmAlignment::BuildFieldPage(AlignPage which) {
 QWidget* TfrmAlignment::BuildAdjustPage(QWidget* page) {
     auto* box = new QGroupBox(page);
     auto* grid = new QGridLayout(box);
-    cmbFreqTyp_ = MakeCombo("cmbFreqTyp", "Select Frequency Type (VHF-AorC/UHF-AorDorF)",
-                            {"VHF-A", "VHF-C", "UHF-A", "UHF-D", "UHF-F", "UHF-CS", "UHF-I"}, box);
-    cmbDcsTyp_ = MakeCombo("cmbDcsTyp", "Select DCS TYPE (INVERT/NORMAL)", {"INVERT", "NORMAL"}, box);
-    auto* typeLabel = new QLabel("Fr&equency Type", box);
-    typeLabel->setBuddy(cmbFreqTyp_);
-    grid->addWidget(typeLabel, 0, 0);
-    grid->addWidget(cmbFreqTyp_, 0, 1);
-    grid->addWidget(new QLabel("DCS TYPE", box), 1, 0);
     grid->setColumnMinimumWidth(0, kCaptionWidth);
     grid->setColumnStretch(2, 1);
-    grid->addWidget(cmbDcsTyp_, 1, 1);
-    int row = 2;
-    for (const SensorSelector& s : SensorSelectors()) {
-        auto* combo = MakeCombo(s.name, s.hint, {"TMP_MAIN_1", "TMP_MAIN_2"}, box);
-        auto* l = new QLabel(s.caption, box);
+    int row = 0;
+    for (const AlignChoice& c : AlignChoices()) {
+        if (c.page != AlignPage::AdjFreq) continue;
+        QComboBox* combo = MakeList(c, box);
+        auto* l = new QLabel(c.caption, box);
         l->setBuddy(combo);
         grid->addWidget(l, row, 0);
         grid->addWidget(combo, row++, 1);
-        sensors_.push_back({combo, s.bit});
     }
     page->layout()->addWidget(box);
     return box;
