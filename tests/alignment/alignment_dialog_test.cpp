@@ -44,6 +44,20 @@ class AlignmentDialogTest : public QObject {
         dialog.exec();
     }
 
+    // A default document and the dialog's job, on a port that does not exist
+    // (the dialog works offline) unless the test names another.
+    struct Desk {
+        ScriptedPrompts prompts;
+        TDocumentSession main{prompts, {}};
+        ScratchFolder scratch{"align-offline"};
+        AlignmentJob job;
+        Desk() {
+            main.Doc.SetDefaults();
+            main.Image.Encode(main.Doc);
+            job.port = (scratch / "ttyNONE").string();
+        }
+    };
+
     static void Type(QWidget* field, const QString& text) {
         field->setFocus();
         QTest::keyClicks(field, text);
@@ -125,14 +139,9 @@ class AlignmentDialogTest : public QObject {
 
 private slots:
     void offlineOkStillUpdatesTheDocument() {
-        ScriptedPrompts prompts;
-        TDocumentSession main(prompts, {});
-        main.Doc.SetDefaults();
-        main.Image.Encode(main.Doc);
-        ScratchFolder scratch("align-offline");
-        AlignmentJob job;
-        job.port = (scratch / "ttyNONE").string();
-        TfrmAlignment dialog(main, job);
+        Desk offline;
+        TDocumentSession& main = offline.main;
+        TfrmAlignment dialog(main, offline.job);
         MessageBoxCatcher boxes;
         RunDialog(dialog, [&] {
             QVERIFY(!dialog.Online());
@@ -267,14 +276,8 @@ private slots:
 
     // The RAM address takes typing as a value field does, after a click as after Tab.
     void ramAddressTakesTypingAfterAClick() {
-        ScriptedPrompts prompts;
-        TDocumentSession main(prompts, {});
-        main.Doc.SetDefaults();
-        main.Image.Encode(main.Doc);
-        ScratchFolder scratch("align-address");
-        AlignmentJob job;
-        job.port = (scratch / "ttyNONE").string();
-        TfrmAlignment dialog(main, job);
+        Desk offline;
+        TfrmAlignment dialog(offline.main, offline.job);
         MessageBoxCatcher boxes;
         RunDialog(dialog, [&] {
             auto* address = dialog.findChild<QLineEdit*>("edtRamAdd");
@@ -312,15 +315,11 @@ private slots:
 
         SimRepeater dialogSim(radio.image, options);
         {
-            ScriptedPrompts prompts;
-            TDocumentSession main(prompts, {});
-            main.Doc.SetDefaults();
-            main.Image.Encode(main.Doc);
-            AlignmentJob job;
-            job.port = dialogSim.Path();
-            job.accessMode = 2;
-            job.backupFolder = (scratch / "dialog").string();
-            TfrmAlignment dialog(main, job);
+            Desk desk;
+            desk.job.port = dialogSim.Path();
+            desk.job.accessMode = 2;
+            desk.job.backupFolder = (scratch / "dialog").string();
+            TfrmAlignment dialog(desk.main, desk.job);
             MessageBoxCatcher boxes(true);
             RunDialog(dialog, [&] {
                 QVERIFY(dialog.Online());

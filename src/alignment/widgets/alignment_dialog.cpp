@@ -174,6 +174,7 @@ void TfrmAlignment::LoadControls() {
         for (const std::string& item : session_->Items(*choice)) list->addItem(Q(item));
     }
     for (auto [field, edit] : edits_) edit->SetValue(ShownValue(*session_, *field));
+    ShowOnOff(pnlRepeat_, "Repeat TX Off", false);
     loading_ = false;
     session_->Begin(job_.channel);
     ShowState();
