@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -29,10 +28,11 @@ const char* kUsage =
     "                [--hang-up-in-block K] [--nak-block K] [--hang-up-in-write-block K]\n"
     "                [--silent] [--chatter] [--rssi N] [--txpd N] [--nak-command K] [--log FILE]\n";
 
+// A data file's image: its first 4104 bytes, however long the file is.
 bool ReadImage(const std::string& path, TMap& image) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return false;
+    std::string bytes;
+    bool longer = false;
+    if (ReadRegularFile(path, kImageSize, bytes, longer) != ReadOutcome::Ok) return false;
     if (bytes.size() < static_cast<size_t>(kImageSize)) return false;
     std::copy_n(bytes.begin(), kImageSize, image.Data().begin());
     return true;
@@ -150,6 +150,11 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Refused before serving, not after: the save comes only at the end of the run.
+    if (const std::string why = savePath.empty() ? "" : UnsavableTargetReason(savePath); !why.empty()) {
+        std::cerr << "qv72-sim: cannot save the image to " << savePath << ": " << why << "\n";
+        return 1;
+    }
     TMap image;
     if (!ReadImage(imagePath, image)) {
         std::cerr << "qv72-sim: cannot read the image " << imagePath << " (give one with --image)\n";
@@ -184,8 +189,9 @@ int main(int argc, char** argv) {
     }
     if (!savePath.empty()) {
         const auto& bytes = sim.Image().Data();
-        if (!WriteFileAtomically(savePath, std::span<const uint8_t>(bytes.data(), bytes.size()))) {
-            std::cerr << "qv72-sim: cannot save the image to " << savePath << "\n";
+        std::string reason;
+        if (!WriteFileAtomically(savePath, std::span<const uint8_t>(bytes.data(), bytes.size()), &reason)) {
+            std::cerr << "qv72-sim: cannot save the image to " << savePath << ": " << reason << "\n";
             return 1;
         }
     }
