@@ -98,7 +98,11 @@ void TfrmMain::WriteSettings() {
     WriteAppSettings(ini_, settings_, normal);
     if (!ini_.Problem().empty()) return;  // refused at start-up, and left as it is, as start-up said
     const QString path = options_.folders.SettingsFile();
-    if (!ini_.Save(path.toStdString())) std::fprintf(stderr, "qv72: cannot write the settings file %s\n", qPrintable(path));
+    if (std::string problem; !ini_.Save(path.toStdString(), &problem))
+        std::fprintf(stderr,
+                     "qv72: the settings file %s %s; the settings of this run are not kept and the file is left "
+                     "as it is\n",
+                     qPrintable(path), problem.c_str());
 }
 
 void TfrmMain::ShowAsStored() {
