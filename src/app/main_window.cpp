@@ -26,7 +26,8 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
     SessionPrompts& prompts = options_.prompts ? *options_.prompts : *widgetPrompts_;
     const AppFolders& folders = options_.folders;
     session_ = std::make_unique<TDocumentSession>(
-        prompts, SessionPaths{folders.TemplatesFolder().toStdString(), folders.DefaultDocument().toStdString()});
+        prompts, SessionPaths{folders.TemplatesFolder().toStdString(), folders.DefaultDocument().toStdString(),
+                              folders.ShippedDefaultDocument().toStdString()});
 
     // The mode and the start-up file come from the first parameter only.
     std::vector<std::string> parameters;
@@ -99,10 +100,8 @@ void TfrmMain::WriteSettings() {
     if (!ini_.Problem().empty()) return;  // refused at start-up, and left as it is, as start-up said
     const QString path = options_.folders.SettingsFile();
     if (std::string problem; !ini_.Save(path.toStdString(), &problem))
-        std::fprintf(stderr,
-                     "qv72: the settings file %s %s; the settings of this run are not kept and the file is left "
-                     "as it is\n",
-                     qPrintable(path), problem.c_str());
+        std::fprintf(stderr, "qv72: the settings file %s %s; the settings of this run are not kept\n", qPrintable(path),
+                     problem.c_str());
 }
 
 void TfrmMain::ShowAsStored() {

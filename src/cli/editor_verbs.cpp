@@ -145,7 +145,7 @@ public:
 // The band templates and the start-up document the programs ship with.
 SessionPaths PathsBesideProgram() {
     const std::string folder = ShippedFilesFolder(RunningProgramFolder());
-    return {folder + "NewFile", folder + "default.Q72"};
+    return {folder + "NewFile", folder + "default.Q72", {}};
 }
 
 struct Assignment {

@@ -173,7 +173,7 @@ bool TIniData::Save(const std::string& path, std::string* problem) const {
     // The next start would refuse a larger file and run on the defaults from then
     // on; the file on disk stays as it is instead.
     if (text.size() > kMaxFileBytes) {
-        if (problem) *problem = TooLargeProblem(true);
+        if (problem) *problem = TooLargeProblem(true) + ", so it is left as it is";
         return false;
     }
     // Every close saves the settings; a file that already holds them is left alone,

@@ -37,7 +37,7 @@ public:
     // Writes Text() atomically unless the file already holds exactly that. False,
     // leaving the file as it is, when it was refused at loading, when Text() is
     // larger than kMaxFileBytes (the next start would refuse it) or when it cannot
-    // be written; problem, when given, then gets why ("would be larger than 1024 KB").
+    // be written; problem, when given, then gets why ("cannot be written: Read-only file system").
     bool Save(const std::string& path, std::string* problem = nullptr) const;
 
 private:

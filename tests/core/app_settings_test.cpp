@@ -162,7 +162,7 @@ TEST(IniData, NeverWritesAFileTheNextStartWouldRefuse) {
     ASSERT_TRUE(ini.Load(path));
     ini.WriteInteger("C", 3);
     EXPECT_FALSE(ini.Save(path, &problem));
-    EXPECT_EQ(problem, "would be larger than 1024 KB");
+    EXPECT_EQ(problem, "would be larger than 1024 KB, so it is left as it is");
     EXPECT_EQ(onDisk(), text + "B=2\n");
 
     // Rewriting a full file's pairs with their ";" grows it past the limit too.
