@@ -1,6 +1,5 @@
 // qv72: the HLM-7200 programming program.
 #include <QApplication>
-#include <QFileInfo>
 
 #include "app/alignment_command.h"
 #include "app/app_paths.h"
@@ -13,14 +12,16 @@
 
 namespace {
 
+// The parameters after the program's name as the system gave them: a file name
+// keeps its bytes even where they are no text in the system's encoding.
+std::vector<std::string> Parameters(int argc, char** argv) { return {argv + 1, argv + argc}; }
+
 // A second start ends at once, showing nothing; a data file it was given goes to
 // the running window.
 int HandOverStartFile(const TSingleInstance& instance, int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    std::vector<std::string> parameters;
-    for (const QString& p : QCoreApplication::arguments().mid(1)) parameters.push_back(p.toStdString());
-    const std::string file = ParseStartArguments(parameters).fileName;
-    if (!file.empty()) instance.HandOver(QFileInfo(QString::fromStdString(file)).absoluteFilePath());
+    const std::string file = ParseStartArguments(Parameters(argc, argv)).fileName;
+    if (!file.empty()) instance.HandOver(AbsoluteFilePath(file));
     return 0;
 }
 
@@ -39,13 +40,13 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qv72.QV72"));
 
     TMainOptions options;
-    options.parameters = QApplication::arguments().mid(1);
+    options.parameters = Parameters(argc, argv);
     options.folders = LocateAppFolders();
     options.exitAfterShow = qEnvironmentVariable("QV72_EXIT_AFTER_SHOW") == QStringLiteral("1");
 
     TfrmMain window(std::move(options));
     InstallRadioCommands(window);
-    instance.Listen([&window](const QString& path) { window.OpenHandedFile(path); });
+    instance.Listen([&window](const std::string& path) { window.OpenHandedFile(path); });
     InstallEditorCommands(window);
     InstallPrintCommands(window);
     InstallAlignmentCommand(window);

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -30,9 +29,7 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
                               folders.ShippedDefaultDocument().toStdString()});
 
     // The mode and the start-up file come from the first parameter only.
-    std::vector<std::string> parameters;
-    for (const QString& p : options_.parameters) parameters.push_back(p.toStdString());
-    const StartArguments start = ParseStartArguments(parameters);
+    const StartArguments start = ParseStartArguments(options_.parameters);
     accessMode_ = start.mode;
 
     if (!ini_.Load(folders.SettingsFile().toStdString()))
@@ -53,9 +50,7 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
     ApplySettings();
 
     SeedDefaultDocument(folders);
-    const std::string startFile =
-        start.fileName.empty() ? std::string() : QFileInfo(QString::fromStdString(start.fileName)).absoluteFilePath().toStdString();
-    session_->StartUp(startFile);
+    session_->StartUp(start.fileName.empty() ? std::string() : AbsoluteFilePath(start.fileName));
 
     FullRefresh();
 }
@@ -117,11 +112,11 @@ void TfrmMain::SetComPort(const QString& port) {
     edtComPort_->setText(port);
 }
 
-void TfrmMain::OpenHandedFile(const QString& path) {
+void TfrmMain::OpenHandedFile(const std::string& path) {
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
-    handedFiles_.append(path);
+    handedFiles_.push_back(path);
     OpenHandedFiles();
 }
 
@@ -132,8 +127,9 @@ void TfrmMain::OpenHandedFiles() {
         QTimer::singleShot(kDialogPollMs, this, &TfrmMain::OpenHandedFiles);
         return;
     }
-    while (!handedFiles_.isEmpty()) {
-        const std::string path = handedFiles_.takeFirst().toStdString();
+    while (!handedFiles_.empty()) {
+        const std::string path = handedFiles_.front();
+        handedFiles_.pop_front();
         OpenOutsideTheMenu([this, &path] { return session_->OpenFile(path); });
     }
 }

@@ -1,6 +1,7 @@
 #include "session/app_startup.h"
 
 #include <cctype>
+#include <filesystem>
 
 #include "files/text_rules.h"
 
@@ -12,6 +13,12 @@ StartArguments ParseStartArguments(const std::vector<std::string>& parameters) {
     if (first == "-F" || first == "/F") result.mode = TAccessMode::Factory;
     if (first.find("Q72") != std::string::npos) result.fileName = parameters.front();
     return result;
+}
+
+std::string AbsoluteFilePath(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal().string();
 }
 
 std::string MainCaption(const std::string& currentFileName, TAccessMode mode) {

@@ -16,6 +16,10 @@ struct StartArguments {
 // names the start-up file (kept as typed).
 StartArguments ParseStartArguments(const std::vector<std::string>& parameters);
 
+// path as an absolute path against the working folder, "." and ".." resolved by
+// name; its bytes are kept as they are, whatever the encoding of the name.
+std::string AbsoluteFilePath(const std::string& path);
+
 // The main window's caption: file name, program title and the mode mark.
 std::string MainCaption(const std::string& currentFileName, TAccessMode mode);
 
