@@ -33,8 +33,8 @@ private:
                 // Paths are given after the read: opening a file may run the event loop.
                 std::vector<std::string> paths;
                 const QByteArray bytes = peer->readAll();
-                if (!reader->Append(bytes.constData(), bytes.size(), [&paths](const std::string& p) { paths.push_back(p); }))
-                    peer->abort();
+                const auto collect = [&paths](const std::string& p) { paths.push_back(p); };
+                if (!reader->Append(bytes.constData(), bytes.size(), collect)) peer->abort();
                 for (const std::string& path : paths) onFile_(path);
             });
         }

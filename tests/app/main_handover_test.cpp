@@ -22,7 +22,8 @@ private slots:
         QVERIFY(!second.Acquire());
         // Any byte a file name may hold arrives unchanged, one call per file, also
         // where the name is no UTF-8.
-        const std::vector<std::string> paths = {"/data/site a.Q72", "/data/new\nline \xc3\xa9.Q72", "/data/\xff\xfe.Q72"};
+        const std::vector<std::string> paths = {"/data/site a.Q72", "/data/new\nline \xc3\xa9.Q72",
+                                                "/data/\xff\xfe.Q72"};
         for (const std::string& path : paths) QVERIFY(second.HandOver(path));
         QTRY_COMPARE(received, paths);
     }
