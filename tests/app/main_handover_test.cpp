@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/single_instance.h"
+#include "files/ini_data.h"
 #include "main_test_support.h"
 
 class HandOverTest : public QObject {
@@ -48,6 +49,29 @@ private slots:
         QCOMPARE(w.Session().CurrentFileName, handed);
         QCOMPARE(w.Document().SerialNumber, std::string("1B000002"));
         QCOMPARE(prompts.errors, std::vector<std::string>{});
+    }
+
+    // A handed name that holds line breaks and ";" is one recent file in the
+    // settings file, not lines of its own.
+    void aHandedNameStaysOneSetting() {
+        ProgramFolder folder;
+        const std::string name = folder.Path().toStdString() + "site\nFACTPASS=00:00\nH67WAIT=1;x.Q72";
+        folder.SaveDocument(name, "1B000003");
+        ScriptedPrompts prompts;
+        TMainOptions options;
+        options.folders = folder.Folders();
+        options.prompts = &prompts;
+        {
+            TfrmMain w(std::move(options));
+            w.OpenHandedFile(name);
+            QCOMPARE(w.Session().CurrentFileName, name);
+            QVERIFY(w.close());
+        }
+        TIniData ini;
+        ini.LoadText(folder.Settings().toStdString());
+        QCOMPARE(ini.ReadString(kPasswordHashKey, "none"), std::string("none"));
+        QCOMPARE(ini.ReadInteger("H67WAIT", -1), -1);
+        QCOMPARE(ini.ReadString("FILE1", ""), name);
     }
 
     void windowOpensAHandedFileAfterTheSaveQuestion() {
