@@ -1,6 +1,8 @@
 // qv72: the HLM-7200 programming program.
 #include <QApplication>
 #include <QFileInfo>
+#include <algorithm>
+#include <iostream>
 
 #include "app/alignment_command.h"
 #include "app/app_paths.h"
@@ -10,6 +12,7 @@
 #include "app/single_instance.h"
 #include "app/editor_commands.h"
 #include "app/print_commands.h"
+#include "session/app_startup.h"
 
 namespace {
 
@@ -27,6 +30,12 @@ int HandOverStartFile(const TSingleInstance& instance, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Answered before anything of the window, and whether or not QV72 runs already.
+    switch (StartAnswerOf(std::vector<std::string>(argv + std::min(argc, 1), argv + argc))) {
+        case StartAnswer::Help: std::cout << StartHelpText(); return 0;
+        case StartAnswer::Version: std::cout << "qv72 " << QV72_VERSION << '\n'; return 0;
+        case StartAnswer::Window: break;
+    }
     TSingleInstance instance;
     if (!instance.Acquire()) return HandOverStartFile(instance, argc, argv);
 
