@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/alignment_command.h"
+#include "app/app_identity.h"
 #include "app/app_paths.h"
 #include "app/app_style.h"
 #include "app/main_window.h"
@@ -43,9 +44,7 @@ int main(int argc, char** argv) {
     // Over the style chosen for this run (-style, QT_STYLE_OVERRIDE or the desktop's),
     // which the proxy takes over rather than making it a second time.
     QApplication::setStyle(new TAppStyle(QApplication::style()));
-    QApplication::setApplicationName(QStringLiteral("QV72"));
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.qv72.QV72"));
+    SetApplicationIdentity();
 
     TMainOptions options;
     options.parameters = QApplication::arguments().mid(1);

@@ -33,6 +33,8 @@ for page in "$root"/usr/share/man/man1/*.1; do
   warnings=$(groff -man -ww -z "$page" 2>&1)
   [ -z "$warnings" ] || fail "$page: $warnings"
 done
+# Docks and task switchers tie the window to its entry by the window's class.
+grep -q '^StartupWMClass=QV72$' "$root/usr/share/applications/$app.desktop" || fail "desktop file misses StartupWMClass"
 
 # A file manager maps *.Q72 (any letter case) to the type the desktop file opens.
 cp -r "$root/usr/share/mime" "$scratch/mime"
