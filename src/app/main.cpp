@@ -1,7 +1,9 @@
 // qv72: the HLM-7200 programming program.
 #include <QApplication>
+#include <iostream>
 
 #include "app/alignment_command.h"
+#include "app/app_identity.h"
 #include "app/app_paths.h"
 #include "app/app_style.h"
 #include "app/main_window.h"
@@ -9,12 +11,13 @@
 #include "app/single_instance.h"
 #include "app/editor_commands.h"
 #include "app/print_commands.h"
+#include "session/app_startup.h"
 
 namespace {
 
 // The parameters after the program's name as the system gave them: a file name
 // keeps its bytes even where they are no text in the system's encoding.
-std::vector<std::string> Parameters(int argc, char** argv) { return {argv + 1, argv + argc}; }
+std::vector<std::string> Parameters(int argc, char** argv) { return {argv + std::min(argc, 1), argv + argc}; }
 
 // A second start ends at once, showing nothing; a data file it was given goes to
 // the running window.
@@ -28,6 +31,12 @@ int HandOverStartFile(const TSingleInstance& instance, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Answered before anything of the window, and whether or not QV72 runs already.
+    switch (StartAnswerOf(Parameters(argc, argv))) {
+        case StartAnswer::Help: std::cout << StartHelpText(); return 0;
+        case StartAnswer::Version: std::cout << "qv72 " << QV72_VERSION << '\n'; return 0;
+        case StartAnswer::Window: break;
+    }
     TSingleInstance instance;
     if (!instance.Acquire()) return HandOverStartFile(instance, argc, argv);
 
@@ -35,9 +44,7 @@ int main(int argc, char** argv) {
     // Over the style chosen for this run (-style, QT_STYLE_OVERRIDE or the desktop's),
     // which the proxy takes over rather than making it a second time.
     QApplication::setStyle(new TAppStyle(QApplication::style()));
-    QApplication::setApplicationName(QStringLiteral("QV72"));
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.qv72.QV72"));
+    SetApplicationIdentity();
 
     TMainOptions options;
     options.parameters = Parameters(argc, argv);

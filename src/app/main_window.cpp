@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -15,6 +17,7 @@
 #include "app/main_prompts.h"
 #include "app/password_dialog.h"
 #include "session/app_placement.h"
+#include "session/install_layout.h"
 #include "grid/channel_clipboard.h"
 #include "model/narrowband.h"
 
@@ -35,7 +38,9 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
     if (!ini_.Load(folders.SettingsFile().toStdString()))
         std::fprintf(stderr, "qv72: the settings file %s %s; using the default settings and leaving it as it is\n",
                      qPrintable(folders.SettingsFile()), ini_.Problem().c_str());
-    settings_ = ReadAppSettings(ini_, folders.dataFolder.toStdString());
+    settings_ = ReadAppSettings(ini_, "");
+    settings_.currentFolder = DocumentStartFolder(settings_.currentFolder, folders.dataFolder.toStdString(),
+                                                  folders.installFolder.toStdString(), QDir::homePath().toStdString());
 
     // A wrong or cancelled factory password quietly gives the normal mode.
     if (accessMode_ == TAccessMode::Factory && !AskFactoryPassword(settings_.passwordHash))

@@ -41,6 +41,21 @@ TEST(StartArguments, AbsolutePathKeepsTheNamesBytes) {
     EXPECT_EQ(AbsoluteFilePath("/data/./\xe9.Q72"), "/data/\xe9.Q72");
 }
 
+TEST(StartArguments, HelpAndVersionAnswerWithoutAWindow) {
+    const std::pair<std::vector<std::string>, StartAnswer> cases[] = {
+        {{}, StartAnswer::Window},
+        {{"--help"}, StartAnswer::Help},
+        {{"-h"}, StartAnswer::Help},
+        {{"--version"}, StartAnswer::Version},
+        {{"--version", "--help"}, StartAnswer::Version},  // only the first parameter counts
+        {{"-D", "--help"}, StartAnswer::Window},
+        {{"/tmp/--help.Q72"}, StartAnswer::Window},
+        {{"--verbose"}, StartAnswer::Window},  // other parameters stay ignored
+    };
+    for (const auto& [params, answer] : cases)
+        EXPECT_EQ(StartAnswerOf(params), answer) << (params.empty() ? "(none)" : params.front());
+}
+
 TEST(AccessMode, CaptionAndCommands) {
     EXPECT_EQ(MainCaption("<none>", TAccessMode::Dealer), "<none> - QV72_Win for HLM-7200 Series (D)");
     EXPECT_EQ(MainCaption("/a/b.Q72", TAccessMode::Factory), "/a/b.Q72 - QV72_Win for HLM-7200 Series (F)");
