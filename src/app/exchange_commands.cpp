@@ -30,12 +30,19 @@ QString ChoosePath(TDataFileDialog& dialog) {
     return dialog.selectedFiles().front();
 }
 
-// The document's file name with the list's extension, in the folder its dialogs start in.
+// Lists are kept beside the document they come from: its folder, or the last one
+// used while it has no file.
+QString ListFolder(const TDocumentSession& s) {
+    if (s.CurrentFileName == kNoFileName) return QString::fromStdString(s.CurrentFolder);
+    return QFileInfo(QString::fromStdString(s.CurrentFileName)).absolutePath() + QLatin1Char('/');
+}
+
+// The document's file name with the list's extension.
 QString SuggestedListPath(const TDocumentSession& s) {
     const QString base = s.CurrentFileName == kNoFileName
                              ? QStringLiteral("channels")
                              : QFileInfo(QString::fromStdString(s.CurrentFileName)).completeBaseName();
-    return QString::fromStdString(s.CurrentFolder) + base + QStringLiteral(".csv");
+    return ListFolder(s) + base + QStringLiteral(".csv");
 }
 
 void ExportChannels(TfrmMain& window) {
@@ -55,7 +62,7 @@ void ExportChannels(TfrmMain& window) {
         return;
     }
     if (exported.notes.empty()) return;
-    QString text = QStringLiteral("The channels are written to %1, these otherwise than the repeater has them:")
+    QString text = QStringLiteral("The channels are written to %1. CHIRP's columns cannot hold every channel as the repeater has it:")
                        .arg(QFileInfo(path).fileName());
     for (const std::string& note : exported.notes) text += QStringLiteral("\n\n") + QString::fromStdString(note);
     QMessageBox box(QMessageBox::Information, kExportCaption, text, QMessageBox::Ok, &window);
@@ -72,7 +79,7 @@ bool TakeFirstChannels(TfrmMain& window, const exchange::ImportResult& refused) 
 }
 
 void ImportChannels(TfrmMain& window) {
-    TDataFileDialog dialog(&window, kImportCaption, QString::fromStdString(window.Session().CurrentFolder), kListFilter);
+    TDataFileDialog dialog(&window, kImportCaption, ListFolder(window.Session()), kListFilter);
     dialog.setObjectName(QStringLiteral("dlgImportChannels"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

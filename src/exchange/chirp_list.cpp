@@ -172,7 +172,8 @@ bool TonesOf(const std::string& decode, const std::string& encode, int number, R
         return true;
     }
     notes.push_back(channel + " decodes " + decode + " but encodes " + (encode == grid::kToneOffText ? "no tone" : encode) +
-                    ": CHIRP's Tone, TSQL and DTCS have no radio that sends a DCS code it does not also receive; left out.");
+                    ": CHIRP's tone modes (Tone, TSQL, DTCS) cannot make a radio send a DCS code without also "
+                    "listening for it; left out.");
     return false;
 }
 
