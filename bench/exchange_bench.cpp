@@ -35,7 +35,10 @@ void ExportChannels(benchmark::State& state) {
     const auto format = static_cast<Format>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(exchange::ExportChannels(doc, format));
 }
-BENCHMARK(ExportChannels)->Arg(static_cast<int>(Format::Qv72))->Arg(static_cast<int>(Format::Chirp))->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExportChannels)
+    ->Arg(static_cast<int>(Format::Qv72))
+    ->Arg(static_cast<int>(Format::Chirp))
+    ->Unit(benchmark::kMicrosecond);
 
 // The list of a full plan onto a fresh document: every channel changes.
 void ImportChannels(benchmark::State& state) {
@@ -52,6 +55,9 @@ void ImportChannels(benchmark::State& state) {
         benchmark::DoNotOptimize(imported);
     }
 }
-BENCHMARK(ImportChannels)->Arg(static_cast<int>(Format::Qv72))->Arg(static_cast<int>(Format::Chirp))->Unit(benchmark::kMicrosecond);
+BENCHMARK(ImportChannels)
+    ->Arg(static_cast<int>(Format::Qv72))
+    ->Arg(static_cast<int>(Format::Chirp))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -46,7 +46,8 @@ QString SuggestedListPath(const TDocumentSession& s) {
 }
 
 void ExportChannels(TfrmMain& window) {
-    TDataFileDialog dialog(&window, kExportCaption, {}, FilterOf(Format::Qv72) + QStringLiteral(";;") + FilterOf(Format::Chirp));
+    const QString filters = FilterOf(Format::Qv72) + QStringLiteral(";;") + FilterOf(Format::Chirp);
+    TDataFileDialog dialog(&window, kExportCaption, {}, filters);
     dialog.setObjectName(QStringLiteral("dlgExportChannels"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -62,7 +63,8 @@ void ExportChannels(TfrmMain& window) {
         return;
     }
     if (exported.notes.empty()) return;
-    QString text = QStringLiteral("The channels are written to %1. CHIRP's columns cannot hold every channel as the repeater has it:")
+    QString text = QStringLiteral("The channels are written to %1. "
+                                  "CHIRP's columns cannot hold every channel as the repeater has it:")
                        .arg(QFileInfo(path).fileName());
     for (const std::string& note : exported.notes) text += QStringLiteral("\n\n") + QString::fromStdString(note);
     QMessageBox box(QMessageBox::Information, kExportCaption, text, QMessageBox::Ok, &window);

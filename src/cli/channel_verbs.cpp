@@ -23,7 +23,8 @@ int Export(Args args) {
     TQVmem doc;
     TMap72 image;
     if (!LoadDataFile(args[0], doc, image)) return kFailed;
-    const exchange::ExportResult exported = exchange::ExportChannels(doc, formatName == "chirp" ? Format::Chirp : Format::Qv72);
+    const Format format = formatName == "chirp" ? Format::Chirp : Format::Qv72;
+    const exchange::ExportResult exported = exchange::ExportChannels(doc, format);
     for (const std::string& note : exported.notes) std::cerr << "qv72-cli: " << note << '\n';
     if (out.empty()) {
         std::cout << exported.text << std::flush;
@@ -44,7 +45,8 @@ int Import(Args args) {
     if (!LoadDataFile(args[0], doc, image)) return kFailed;
     const exchange::ImportResult imported = exchange::ImportChannelFile(args[1], doc, {.skipExtra = skipExtra});
     if (!imported.ok) {
-        const std::string hint = imported.extraRows ? "\r\n--skip-extra imports channels 1-32 and leaves those rows out." : "";
+        const std::string hint =
+            imported.extraRows ? "\r\n--skip-extra imports channels 1-32 and leaves those rows out." : "";
         return Fail(args[1] + ": " + imported.message + hint);
     }
     // Nothing changed: the very image that came in.

@@ -43,7 +43,8 @@ std::string Apply(const std::vector<ChannelPlan>& plans, const TQVmem& doc, TCha
             if (const std::string outside = same ? "" : OutsideBand(wish, doc); !outside.empty())
                 return CellPlace(plan.row, wish.source) + outside;
             const grid::CellEntry entry = rows.EnterText(index, wish.col, wish.text);
-            if (!entry.refusal.empty()) return CellPlace(plan.row, wish.source) + Quoted(wish.fileText) + " " + entry.refusal + ".";
+            if (!entry.refusal.empty())
+                return CellPlace(plan.row, wish.source) + Quoted(wish.fileText) + " " + entry.refusal + ".";
         }
         if (!inUse && rows.InUse(index)) rows.DoubleClick(index, grid::Column::Number);
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,18 +43,13 @@ inline std::string RowPlace(int row) { return "Row " + std::to_string(row) + ": 
 // A file's text in a message.
 inline std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// "Row 9: 12 cells where the heading row has 47." when a row's cells do not line up
-// with the headings; "" when they do.
-std::string RowLengthError(const CsvRow& row, std::size_t headingCells);
+// A format's reading of one of the file's rows into a plan (its channel and cells):
+// the error, or "". Setting leftOut counts the row among those past the last
+// channel instead.
+using RowReader = std::function<std::string(const CsvRow& row, ChannelPlan& plan, bool& leftOut)>;
 
-// The channels the rows of a file name so far: a second row for one is refused.
-class ChannelRows {
-public:
-    // "" when the channel is new; else the error for the row naming it again.
-    std::string Claim(int channel, int row);
-
-private:
-    std::map<int, int> rowOf_;
-};
+// The rows after the heading row (the first), blank ones passed over: each must be
+// as long as the heading row and name a channel no row before it names.
+ChannelPlans ReadPlans(const std::vector<CsvRow>& rows, const RowReader& read);
 
 }  // namespace exchange

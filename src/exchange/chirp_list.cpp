@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <map>
 
 #include "files/text_rules.h"
 #include "grid/channel_cells.h"
@@ -217,39 +216,20 @@ std::string ChirpListText(const TQVmem& doc, std::vector<std::string>& notes) {
 }
 
 ChannelPlans ReadChirpList(const std::vector<CsvRow>& rows) {
-    ChannelPlans read;
-    if (rows.empty()) return read;
     std::array<int, kFieldCount> at;
     at.fill(-1);
-    const std::vector<std::string>& heading = rows.front().cells;
-    for (std::size_t c = 0; c < heading.size(); ++c)
-        for (int f = 0; f < kFieldCount; ++f)
-            if (Trim(heading[c]) == kHeadings[f] && at[f] < 0) at[f] = static_cast<int>(c);
-    ChannelRows claimed;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const CsvRow& row = rows[r];
-        if (row.Blank()) continue;
-        read.error = RowLengthError(row, heading.size());
-        if (!read.error.empty()) return read;
+    if (!rows.empty())
+        for (std::size_t c = 0; c < rows.front().cells.size(); ++c)
+            for (int f = 0; f < kFieldCount; ++f)
+                if (Trim(rows.front().cells[c]) == kHeadings[f] && at[f] < 0) at[f] = static_cast<int>(c);
+    return ReadPlans(rows, [&at](const CsvRow& row, ChannelPlan& plan, bool& leftOut) -> std::string {
         const ChirpRow chirp(row, at);
-        ChannelPlan plan;
-        plan.row = row.number;
         plan.inUse = true;
-        if (!ParseInt(chirp.Cell(kLocation), plan.channel) || plan.channel < 1) {
-            read.error = chirp.Bad(kLocation, "is not a channel (1-32).");
-            return read;
-        }
-        if (plan.channel > kChannelCount) {
-            ++read.extraRows;
-            continue;
-        }
-        read.error = claimed.Claim(plan.channel, row.number);
-        if (!read.error.empty()) return read;
-        read.error = chirp.Read(plan);
-        if (!read.error.empty()) return read;
-        read.plans.push_back(std::move(plan));
-    }
-    return read;
+        if (!ParseInt(chirp.Cell(kLocation), plan.channel) || plan.channel < 1)
+            return chirp.Bad(kLocation, "is not a channel (1-32).");
+        leftOut = plan.channel > kChannelCount;
+        return leftOut ? "" : chirp.Read(plan);
+    });
 }
 
 }  // namespace exchange

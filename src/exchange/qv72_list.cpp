@@ -87,44 +87,30 @@ std::string Qv72ListText(const TQVmem& doc) {
 }
 
 ChannelPlans ReadQv72List(const std::vector<CsvRow>& rows) {
-    ChannelPlans read;
     std::vector<int> columns;
-    if (rows.empty() || !MapHeading(rows.front().cells, columns, read.error)) return read;
+    ChannelPlans refused;
+    if (rows.empty() || !MapHeading(rows.front().cells, columns, refused.error)) return refused;
     const std::vector<std::string>& heading = rows.front().cells;
-    ChannelRows claimed;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const CsvRow& row = rows[r];
-        if (row.Blank()) continue;
-        read.error = RowLengthError(row, heading.size());
-        if (!read.error.empty()) return read;
-        ChannelPlan plan;
-        plan.row = row.number;
+    return ReadPlans(rows, [&](const CsvRow& row, ChannelPlan& plan, bool&) -> std::string {
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
             const std::string& text = row.cells[c];
-            const std::string place = CellPlace(row.number, Trim(heading[c]));
+            const std::string name = Trim(heading[c]);
             if (columns[c] == kChannelColumn) {
-                if (!ParseInt(Trim(text), plan.channel) || plan.channel < 1 || plan.channel > kChannelCount) {
-                    read.error = place + Quoted(text) + " is not a channel (1-32).";
-                    return read;
-                }
+                if (!ParseInt(Trim(text), plan.channel) || plan.channel < 1 || plan.channel > kChannelCount)
+                    return CellPlace(row.number, name) + Quoted(text) + " is not a channel (1-32).";
             } else if (columns[c] == kInUseColumn) {
                 const std::string mark = Trim(text);
-                if (mark != kInUseTexts[0] && mark != kInUseTexts[1]) {
-                    read.error = place + Quoted(text) + " is not one of v, -.";
-                    return read;
-                }
+                if (mark != kInUseTexts[0] && mark != kInUseTexts[1])
+                    return CellPlace(row.number, name) + Quoted(text) + " is not one of v, -.";
                 plan.inUse = mark == kInUseTexts[1];
-                plan.inUseSource = Trim(heading[c]);
+                plan.inUseSource = name;
             } else {
-                plan.cells.push_back({columns[c], text, Trim(heading[c]), text});
+                plan.cells.push_back({columns[c], text, name, text});
             }
         }
-        read.error = claimed.Claim(plan.channel, row.number);
-        if (!read.error.empty()) return read;
         std::sort(plan.cells.begin(), plan.cells.end(), [](const CellWish& a, const CellWish& b) { return a.col < b.col; });
-        read.plans.push_back(std::move(plan));
-    }
-    return read;
+        return "";
+    });
 }
 
 }  // namespace exchange
