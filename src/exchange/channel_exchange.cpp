@@ -24,8 +24,8 @@ std::string OutsideBand(const CellWish& wish, const TQVmem& doc) {
     long long hertz = 0;
     if (!DecimalText(wish.text, number) || !grid::MegahertzTextToHertz(number, hertz)) return "";  // the grid says why
     if (hertz >= doc.BandLowerEdge && hertz <= doc.BandUpperEdge) return "";
-    return number + " MHz is outside the band, " + grid::HertzToMegahertzText(doc.BandLowerEdge) + "-" +
-           grid::HertzToMegahertzText(doc.BandUpperEdge) + " MHz.";
+    return grid::HertzToMegahertzText(hertz) + " MHz is outside the band, " +
+           grid::HertzToMegahertzText(doc.BandLowerEdge) + "-" + grid::HertzToMegahertzText(doc.BandUpperEdge) + " MHz.";
 }
 
 // Enters each plan into the grid's rows over channels; the first refusal, or "".

@@ -46,6 +46,14 @@ std::string MegahertzText(long long hertz) {
     return buf;
 }
 
+// A frequency as the cell's editor takes it: no trailing zeros, so it fits the editor's length.
+std::string EntryText(long long hertz) {
+    std::string text = MegahertzText(hertz);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 bool ReadMegahertz(const std::string& text, long long& hertz) {
     return !text.empty() && grid::MegahertzTextToHertz(text, hertz);
 }
@@ -95,8 +103,8 @@ public:
             if (mode != kWideMode && mode != kNarrowMode) return Bad(kMode, "is not FM or NFM.");
             plan.cells.push_back({Column::WideNarrow, mode == kWideMode ? "W" : "N", kHeadings[kMode], mode});
         }
-        plan.cells.push_back({Column::Receive, MegahertzText(sent), kHeadings[sentFrom], MegahertzText(sent)});
-        plan.cells.push_back({Column::Transmit, MegahertzText(heard), kHeadings[kFrequency], Cell(kFrequency)});
+        plan.cells.push_back({Column::Receive, EntryText(sent), kHeadings[sentFrom], MegahertzText(sent)});
+        plan.cells.push_back({Column::Transmit, EntryText(heard), kHeadings[kFrequency], Cell(kFrequency)});
         return Has(kTone) ? ReadTones(plan) : "";
     }
 

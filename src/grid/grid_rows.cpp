@@ -244,6 +244,8 @@ CellEntry GridRows::EnterText(int index, int col, const std::string& text) {
     if (const int by = BlockedBy(index, col, text); by >= 0)
         return {false, "is refused while " + ColumnHeading(by) + " is " + rows_[index].cells[by]};
     if (IsTypedColumn(col)) {
+        if (text.size() > static_cast<std::size_t>(ColumnAt(col).number))
+            return {false, "is longer than the " + std::to_string(ColumnAt(col).number) + " characters the cell takes"};
         if (!Typeable(col, text)) return {false, TypedRefusal(col)};
         return {PasteText(index, col, text), ""};
     }

@@ -140,9 +140,9 @@ TEST(ChirpList, AFileTheRepeaterCannotTakeChangesNothingAndSaysWhere) {
     const std::string good = "1,A,146.940000,-,0.600000,Tone,100.0,88.5,023,NN,FM,5.00,,";
     const std::pair<std::string, std::string> refusals[] = {
         {"2,B,446.000000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,",
-         "Row 3, column Frequency: 446.000000 MHz is outside the band, 136.00000-174.00000 MHz."},
+         "Row 3, column Frequency: 446.00000 MHz is outside the band, 136.00000-174.00000 MHz."},
         {"2,B,136.100000,-,0.600000,,88.5,88.5,023,NN,FM,5.00,,",
-         "Row 3, column Offset: 135.500000 MHz is outside the band, 136.00000-174.00000 MHz."},
+         "Row 3, column Offset: 135.50000 MHz is outside the band, 136.00000-174.00000 MHz."},
         {"2,B,146.940000,off,0.000000,,88.5,88.5,023,NN,FM,5.00,,",
          "Row 3, column Duplex: \"off\" is refused: a radio that may not transmit cannot talk through the repeater."},
         {"2,B,146.940000,-,0.600000,,88.5,88.5,023,NN,AM,5.00,,", "Row 3, column Mode: \"AM\" is not FM or NFM."},

@@ -63,7 +63,7 @@ TEST_F(ChannelsCliTest, ARefusedFileWritesNothing) {
     const std::pair<const char*, const char*> refusals[] = {
         {"forty.csv", "The file has 8 rows with a Location above 32; the repeater has channels 1-32 only.\n"
                       "--skip-extra imports channels 1-32 and leaves those rows out.\n"},
-        {"bad.csv", "Row 2, column Frequency: 446.000000 MHz is outside the band, 136.00000-174.00000 MHz.\n"},
+        {"bad.csv", "Row 2, column Frequency: 446.00000 MHz is outside the band, 136.00000-174.00000 MHz.\n"},
         {"empty.csv", "The file is empty.\n"},
     };
     for (const auto& [file, message] : refusals) {

@@ -117,6 +117,8 @@ TEST(Qv72List, AFileTheGridRefusesChangesNothingAndSaysWhere) {
         {{"Channel,Frequency Receive", "3,446.00000"},
          "Row 2, column Frequency Receive: 446.00000 MHz is outside the band, 136.00000-174.00000 MHz."},
         {{"Channel,CW ID MDLY", "3,"}, "Row 2, column CW ID MDLY: \"\" is not a whole number."},
+        {{"Channel,CW ID Enb,CW ID IntT", "3,v,01:10:00"},  // a spreadsheet's time of day
+         "Row 2, column CW ID IntT: \"01:10:00\" is longer than the 5 characters the cell takes."},
         {{"Channel,CW ID CWID", "3,K1ABC!"}, "Row 2, column CW ID CWID: \"K1ABC!\" holds a character CW cannot send."},
         {{"Channel,DSHT", "3,0.5"}, "Row 2, column DSHT: \"0.5\" is not one of Def, 0.4, 0.6, 0.8, 1.6, 2.0, 4.0, 6.0, 8.0, 10.0."},
         {{"Channel,In use", "1,-"}, "Row 2, column In use: channel 1 is always in use."},
