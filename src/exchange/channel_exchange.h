@@ -1,4 +1,7 @@
 #pragma once
+// exchange/: channel lists as comma-separated files, QV72's own columns and
+// CHIRP's: the CSV rules, each format's columns, and the import that enters a
+// list through the grid's rules, whole or not at all.
 #include <string>
 #include <string_view>
 #include <vector>
