@@ -10,6 +10,7 @@
 #include "app/radio_commands.h"
 #include "app/single_instance.h"
 #include "app/editor_commands.h"
+#include "app/exchange_commands.h"
 #include "app/print_commands.h"
 #include "session/app_startup.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     instance.Listen([&window](const std::string& path) { window.OpenHandedFile(path); });
     InstallEditorCommands(window);
     InstallPrintCommands(window);
+    InstallExchangeCommands(window);
     InstallAlignmentCommand(window);
     window.ShowAsStored();
     return QApplication::exec();

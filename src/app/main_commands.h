@@ -3,7 +3,7 @@
 
 // The main window's menu commands as data: caption, shortcut, hint and help topic.
 enum class Cmd {
-    New, Open, Save, SaveAs, Print, Preview, PrintSetup, ExportPdf, Configure, Recent, Exit,
+    New, Open, Save, SaveAs, ImportChannels, ExportChannels, Print, Preview, PrintSetup, ExportPdf, Configure, Recent, Exit,
     Copy, Paste,
     Toolbar, StatusBar, Visible,
     Common, FunctionKey, ProgrammableIo, CwMessage, MultitoneTable, Scanning, MessageBank,

@@ -59,6 +59,7 @@ void TfrmMain::BuildMenus() {
         return menu;
     };
     QMenu* file = addMenu("&File", {{Cmd::New, false}, {Cmd::Open, false}, {Cmd::Save, false}, {Cmd::SaveAs, false},
+                                    {Cmd::ImportChannels, true}, {Cmd::ExportChannels, false},
                                     {Cmd::Print, true}, {Cmd::Preview, false}, {Cmd::PrintSetup, false}, {Cmd::ExportPdf, false},
                                     {Cmd::Configure, true}, {Cmd::Recent, true}});
     for (std::size_t n = 0; n < recentActions_.size(); ++n) {

@@ -4,11 +4,13 @@
 #include <iostream>
 
 #include "cli/align_verb.h"
+#include "cli/channel_verbs.h"
 #include "cli/cli_support.h"
 #include "cli/document_verbs.h"
 #include "cli/editor_verbs.h"
 #include "cli/radio_verbs.h"
 #include "cli/report_verb.h"
+#include "files/data_file.h"
 
 namespace cli {
 
@@ -26,6 +28,7 @@ const Verb* const kVerbs[] = {
     &kFieldsVerb,
     &kGetVerb,
     &kSetVerb,
+    &kChannelsVerb,
     &kAlignVerb,
 };
 
@@ -87,6 +90,12 @@ bool TakeSwitch(Args& args, const std::string& name) {
     if (at == args.end()) return false;
     args.erase(at);
     return true;
+}
+
+bool LoadDataFile(const std::string& path, TQVmem& doc, TMap72& image) {
+    const FileResult opened = OpenDataFile(path, doc, image);
+    if (!opened) Fail(opened.message);
+    return opened.ok;
 }
 
 }  // namespace cli

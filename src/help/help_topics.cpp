@@ -19,6 +19,7 @@ const FixedTopic kFixed[] = {
     {help::kFileOpen, "file_open.html", "Open", "File menu"},
     {help::kFileSave, "file_save.html", "Save", "File menu"},
     {help::kFileSaveAs, "file_saveas.html", "Save As", "File menu"},
+    {help::kFileChannels, "file_channels.html", "Import and Export Channels", "File menu"},
     {help::kFilePrint, "file_print.html", "Print", "File menu"},
     {help::kFilePreview, "file_preview.html", "Print Preview", "File menu"},
     {help::kFilePrintSetup, "file_printsetup.html", "Print Setup", "File menu"},
