@@ -1,0 +1,129 @@
+#include "compare/document_compare.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "compare/field_places.h"
+#include "editors/editor_registry.h"
+#include "editors/editor_session.h"
+#include "grid/channel_cells.h"
+#include "image/layout.h"
+#include "image/map72.h"
+#include "model/qvmem.h"
+
+namespace compare {
+
+namespace {
+
+// A difference and where it sits in the image; ties keep the order found.
+struct Placed {
+    int address;
+    Difference difference;
+};
+
+std::string Hex(int value, int digits) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%0*X", digits, value);
+    return buf;
+}
+
+// A label as one line: the dialogs line some labels up with runs of spaces.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (!(c == ' ' && (out.empty() || out.back() == ' '))) out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// The editors' fields whose display texts differ. Each such value is also stored
+// into mixed (a copy of before's document), so that what is left over in the
+// image afterwards is what no field shows.
+void CompareFields(TQVmem& before, TQVmem& after, TQVmem& mixed, std::vector<Placed>& out) {
+    for (const editors::EditorDef* def : editors::Editors()) {
+        const editors::EditorSession a(*def, before, TAccessMode::Factory);
+        const editors::EditorSession b(*def, after, TAccessMode::Factory);
+        for (std::size_t i = 0; i < a.Count(); ++i) {
+            std::string was = a.DisplayText(i), now = b.DisplayText(i);
+            if (was == now) continue;
+            const editors::EditorField& f = a.Field(i);
+            if (f.binding.store && f.binding.load) f.binding.store(mixed, f.binding.load(after));
+            out.push_back({FieldPlace(*def, i),
+                           {def->key + "." + f.control, OneLine(editors::PlainLabel(f)), std::move(was), std::move(now)}});
+        }
+    }
+}
+
+// The channels' grid cells whose texts differ, written into mixed as the grid
+// writes a row, so only what the grid cannot show stays apart.
+void CompareChannels(const TQVmem& before, const TQVmem& after, TQVmem& mixed, std::vector<Placed>& out) {
+    for (int ch = 0; ch < before.Channels.Count(); ++ch) {
+        const TChannel& a = before.Channels.Items(ch);
+        const TChannel& b = after.Channels.Items(ch);
+        const int number = ch + 1;
+        const int address = layout::kChannels.start + layout::kChannels.stride * ch;
+        const std::string where = "channel " + std::to_string(number);
+        bool differs = false;
+        for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
+            std::string was, now;
+            if (col == grid::Column::Number) {
+                was = a.InUse ? kInUseText : kNotInUseText;
+                now = b.InUse ? kInUseText : kNotInUseText;
+            } else {
+                was = grid::CellText(a, number, col, before);
+                now = grid::CellText(b, number, col, after);
+            }
+            if (was == now) continue;
+            differs = true;
+            out.push_back({address, {where, grid::ColumnHeading(col), std::move(was), std::move(now)}});
+        }
+        if (!differs) continue;
+        grid::ChannelRow row;
+        grid::FillRow(b, number, after, row);
+        grid::WriteRow(row, mixed, mixed.Channels.Items(ch));
+    }
+}
+
+}  // namespace
+
+std::vector<Difference> CompareImages(const TMap& before, const TMap& after) {
+    if (before == after) return {};
+    TMap72 beforeImage, afterImage;
+    beforeImage.Assign(before);
+    afterImage.Assign(after);
+    TQVmem a, b;
+    beforeImage.Decode(a);
+    afterImage.Decode(b);
+    TQVmem mixed = a;
+
+    std::vector<Placed> placed;
+    CompareFields(a, b, mixed, placed);
+    CompareChannels(a, b, mixed, placed);
+    // What is left: the bytes that still differ once every shown value is taken over.
+    TMap72 rest = beforeImage;
+    rest.Encode(mixed);
+    for (int address = 0; address < kImageSize; ++address) {
+        const int was = before.Data()[address], now = after.Data()[address];
+        if (was != now && rest.Data()[address] != now)
+            placed.push_back({address, {"byte " + Hex(address, 4), "", Hex(was, 2), Hex(now, 2)}});
+    }
+
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& x, const Placed& y) { return x.address < y.address; });
+    std::vector<Difference> differences;
+    differences.reserve(placed.size());
+    for (Placed& p : placed) differences.push_back(std::move(p.difference));
+    return differences;
+}
+
+std::string DifferenceLine(const Difference& d) {
+    const std::string what = d.label.empty() ? d.key : d.key + "  " + d.label;
+    return what + ": " + d.before + " -> " + d.after;
+}
+
+std::string DifferenceText(const std::vector<Difference>& differences) {
+    std::string text;
+    for (const Difference& d : differences) text += DifferenceLine(d) + '\n';
+    return text;
+}
+
+}  // namespace compare
