@@ -5,6 +5,7 @@
 
 #include "cli/align_verb.h"
 #include "cli/cli_support.h"
+#include "cli/compare_verbs.h"
 #include "cli/document_verbs.h"
 #include "cli/editor_verbs.h"
 #include "cli/radio_verbs.h"
@@ -19,6 +20,7 @@ const Verb* const kVerbs[] = {
     &kEncodeVerb,
     &kInfoVerb,
     &kHexVerb,
+    &kDiffVerb,
     &kPortsVerb,
     &kReadVerb,
     &kWriteVerb,
