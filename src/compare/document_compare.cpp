@@ -15,6 +15,9 @@ namespace compare {
 
 namespace {
 
+constexpr int kChannelCount = TChannels::Count();
+constexpr const char* kChecksumText = "Checksum";
+
 // A difference and where it sits in the image; ties keep the order found.
 struct Placed {
     int address;
@@ -25,6 +28,15 @@ std::string Hex(int value, int digits) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "0x%0*X", digits, value);
     return buf;
+}
+
+std::string ChannelKey(int ch) { return "channel " + std::to_string(ch + 1); }
+
+// The channel whose checksum byte this is, or -1.
+int ChecksumOf(int address) {
+    const int offset = address - layout::kChannels.start;
+    if (offset < 0 || offset >= layout::kChannels.stride * kChannelCount) return -1;
+    return offset % layout::kChannels.stride == layout::kChannelChecksumOffset ? offset / layout::kChannels.stride : -1;
 }
 
 // A label as one line: the dialogs line some labels up with runs of spaces.
@@ -62,7 +74,7 @@ void CompareChannels(const TQVmem& before, const TQVmem& after, TQVmem& mixed, s
         const TChannel& b = after.Channels.Items(ch);
         const int number = ch + 1;
         const int address = layout::kChannels.start + layout::kChannels.stride * ch;
-        const std::string where = "channel " + std::to_string(number);
+        const std::string where = ChannelKey(ch);
         bool differs = false;
         for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
             std::string was, now;
@@ -104,8 +116,16 @@ std::vector<Difference> CompareImages(const TMap& before, const TMap& after) {
     rest.Encode(mixed);
     for (int address = 0; address < kImageSize; ++address) {
         const int was = before.Data()[address], now = after.Data()[address];
-        if (was != now && rest.Data()[address] != now)
+        if (was == now || rest.Data()[address] == now) continue;
+        const int ch = ChecksumOf(address);
+        if (ch < 0) {
             placed.push_back({address, {"byte " + Hex(address, 4), "", Hex(was, 2), Hex(now, 2)}});
+            continue;
+        }
+        // A checksum that is its record's sum on both sides follows from the record's
+        // own differences; only one that is not says something of its own.
+        if (layout::ChannelRecordSum(before, ch) != was || layout::ChannelRecordSum(after, ch) != now)
+            placed.push_back({address, {ChannelKey(ch), kChecksumText, Hex(was, 2), Hex(now, 2)}});
     }
 
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& x, const Placed& y) { return x.address < y.address; });

@@ -10,15 +10,18 @@
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
 #include "image/map72.h"
+#include "link/clone_protocol.h"
 
 namespace {
 
 using compare::CompareImages;
 using compare::DifferenceText;
 
+// The document's image with its channel checksums set, as a repeater holds it.
 TMap72 ImageOf(const TQVmem& doc) {
     TMap72 image;
     image.Encode(doc);
+    clone_protocol::SetChannelChecksums(image);
     return image;
 }
 
@@ -41,6 +44,7 @@ struct CompareCase {
     const char* name;
     std::function<void(TQVmem&, TMap72&)> change;  // applied to the second document and then its image
     const char* lines;
+    bool resum = true;  // the second image's channel checksums are set again afterwards
 };
 
 const CompareCase kCases[] = {
@@ -62,6 +66,9 @@ const CompareCase kCases[] = {
     {"a tone the grid shows as off, with another code behind it",
      [](TQVmem& d, TMap72&) { d.Channels.Items(4).DecodeToneCode += 3; },
      "byte 0x0888: 0x00 -> 0x03\n"},
+    {"a checksum that is not its record's sum",
+     [](TQVmem&, TMap72& image) { image.Data()[0x0F7F] ^= 0xFF; },
+     "channel 32  Checksum: 0x47 -> 0xB8\n", false},
     {"several, in image order",
      [](TQVmem& d, TMap72& image) {
          d.Channels.Items(4).RxFrequency = TDecimal::FromHertz(465025000);
@@ -86,6 +93,7 @@ TEST(Compare, ListsEachDifferenceAsTheUserReadsIt) {
         TMap72 after = before;
         c.change(changed, after);
         after.Encode(changed);
+        if (c.resum) clone_protocol::SetChannelChecksums(after);
         EXPECT_EQ(DifferenceText(CompareImages(before, after)), c.lines) << c.name;
     }
 }
