@@ -26,7 +26,7 @@ const char* kUsage =
     "usage: qv72-sim [--device PATH] [--link PATH] [--image FILE.Q72] [--save FILE.Q72] [--prompt] [--paced]\n"
     "                [--corrupt-block K] [--stop-in-block K] [--short-block K] [--bad-header]\n"
     "                [--end-first] [--end-after-block K] [--overrun] [--empty-blocks]\n"
-    "                [--hang-up-in-block K] [--nak-block K] [--hang-up-in-write-block K]\n"
+    "                [--hang-up-in-block K] [--nak-block K] [--hang-up-in-write-block K] [--miswrite-block K]\n"
     "                [--silent] [--chatter] [--rssi N] [--txpd N] [--nak-command K] [--log FILE]\n";
 
 bool ReadImage(const std::string& path, TMap& image) {
@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
                      : arg == "--nak-block"      ? &options.faults.nakBlock
                      : arg == "--hang-up-in-block" ? &options.faults.hangUpInBlock
                      : arg == "--hang-up-in-write-block" ? &options.faults.hangUpInWriteBlock
+                     : arg == "--miswrite-block" ? &options.faults.miswriteBlock
                      : arg == "--short-block"    ? &options.faults.shortBlock
                      : arg == "--nak-command"    ? &options.faults.nakCommand
                      : arg == "--end-after-block" ? &options.faults.endAfterBlock
