@@ -24,6 +24,7 @@ const Verb* const kVerbs[] = {
     &kPortsVerb,
     &kReadVerb,
     &kWriteVerb,
+    &kVerifyVerb,
     &kReportVerb,
     &kFieldsVerb,
     &kGetVerb,
