@@ -1,6 +1,7 @@
 #include "compare/document_compare.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "compare/field_places.h"
@@ -48,19 +49,19 @@ std::string OneLine(const std::string& text) {
     return out;
 }
 
-// The editors' fields whose display texts differ. Each such value is also stored
-// into mixed (a copy of before's document), so that what is left over in the
-// image afterwards is what no field shows.
-void CompareFields(TQVmem& before, TQVmem& after, TQVmem& mixed, std::vector<Placed>& out) {
+// The editors' fields whose display texts differ. The bits each such field holds
+// are marked in explained: what differs beyond them is listed byte by byte.
+void CompareFields(TQVmem& before, TQVmem& after, std::vector<uint8_t>& explained, std::vector<Placed>& out) {
     for (const editors::EditorDef* def : editors::Editors()) {
         const editors::EditorSession a(*def, before, TAccessMode::Factory);
         const editors::EditorSession b(*def, after, TAccessMode::Factory);
         for (std::size_t i = 0; i < a.Count(); ++i) {
             std::string was = a.DisplayText(i), now = b.DisplayText(i);
             if (was == now) continue;
+            const FieldPlace& place = PlaceOf(*def, i);
+            for (const FieldBits& bits : place.bits) explained[static_cast<std::size_t>(bits.address)] |= bits.mask;
             const editors::EditorField& f = a.Field(i);
-            if (f.binding.store && f.binding.load) f.binding.store(mixed, f.binding.load(after));
-            out.push_back({FieldPlace(*def, i),
+            out.push_back({place.first,
                            {def->key + "." + f.control, OneLine(editors::PlainLabel(f)), std::move(was), std::move(now)}});
         }
     }
@@ -106,17 +107,18 @@ std::vector<Difference> CompareImages(const TMap& before, const TMap& after) {
     TQVmem a, b;
     beforeImage.Decode(a);
     afterImage.Decode(b);
-    TQVmem mixed = a;
-
     std::vector<Placed> placed;
-    CompareFields(a, b, mixed, placed);
+    std::vector<uint8_t> explained(kImageSize, 0);
+    CompareFields(a, b, explained, placed);
+    TQVmem mixed = a;
     CompareChannels(a, b, mixed, placed);
-    // What is left: the bytes that still differ once every shown value is taken over.
+    // What is left: the bits that still differ once the rows shown are taken over,
+    // outside the fields listed.
     TMap72 rest = beforeImage;
     rest.Encode(mixed);
     for (int address = 0; address < kImageSize; ++address) {
         const int was = before.Data()[address], now = after.Data()[address];
-        if (was == now || rest.Data()[address] == now) continue;
+        if (was == now || ((rest.Data()[address] ^ now) & ~explained[static_cast<std::size_t>(address)]) == 0) continue;
         const int ch = ChecksumOf(address);
         if (ch < 0) {
             placed.push_back({address, {"byte " + Hex(address, 4), "", Hex(was, 2), Hex(now, 2)}});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <vector>
 
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
@@ -17,7 +16,18 @@ using editors::EditorSession;
 using editors::FieldKind;
 using editors::FieldValue;
 
-// Values other than the one a field holds, one of which moves its bytes.
+// Item n of a list, for n = 0, 1, 2, 4, 8, ... and the last: between them they
+// set every bit an index of the list has.
+std::vector<std::size_t> SpreadIndexes(std::size_t count) {
+    std::vector<std::size_t> picks;
+    if (count == 0) return picks;
+    picks.push_back(0);
+    for (std::size_t n = 1; n < count; n *= 2) picks.push_back(n);
+    if (picks.back() != count - 1) picks.push_back(count - 1);
+    return picks;
+}
+
+// Values other than the one a field holds that between them move its bits.
 std::vector<FieldValue> OtherValues(const EditorSession& s, std::size_t i) {
     const editors::EditorField& f = s.Field(i);
     const FieldValue& now = s.Get(i);
@@ -27,29 +37,53 @@ std::vector<FieldValue> OtherValues(const EditorSession& s, std::size_t i) {
         for (double n : {f.value->min, f.value->max, now.number + 1, now.number - 1}) values.push_back({n, {}});
         break;
     case FieldKind::Check: values.push_back({now.number != 0 ? 0.0 : 1.0, {}}); break;
-    case FieldKind::Date: values = {{0, "2001-02-03"}, {0, "2099-12-31"}}; break;
+    case FieldKind::Date:
+        for (const char* date : {"2001-01-01", "2002-02-02", "2004-04-04", "2008-08-08", "2016-12-16", "2032-03-31",
+                                 "2064-06-30", "2099-12-31"})
+            values.push_back({0, date});
+        break;
     case FieldKind::Combo:
     case FieldKind::Radio: {
         const auto items = s.Items(i);
-        for (std::size_t n = 0; n < items.size(); ++n) values.push_back({static_cast<double>(n), items[n]});
+        for (std::size_t n : SpreadIndexes(items.size())) values.push_back({static_cast<double>(n), items[n]});
         break;
     }
-    default:
-        for (const std::string& text : s.Items(i)) values.push_back({0, text});
+    default: {
+        const auto items = s.Items(i);
+        for (std::size_t n : SpreadIndexes(items.size())) values.push_back({0, items[n]});
         values.push_back({0, now.text + "Z"});
-        values.push_back({0, "Z"});
+        values.push_back({0, std::string(static_cast<std::size_t>(std::max(f.maxLength, 1)), 'Z')});
         break;
+    }
     }
     return values;
 }
 
-int FirstMovedByte(const TMap& a, const TMap& b) {
-    for (int address = 0; address < kImageSize; ++address)
-        if (a.Data()[address] != b.Data()[address]) return address;
-    return kNoPlace;
+// The bits a field's changes move in a base document, or none.
+FieldPlace PlaceIn(const TQVmem& base, const TMap72& baseImage, const EditorSession& s, std::size_t i) {
+    FieldPlace place;
+    const auto& store = s.Field(i).binding.store;
+    if (!store) return place;
+    std::map<int, uint8_t> moved;
+    for (const FieldValue& value : OtherValues(s, i)) {
+        TQVmem changed = base;
+        store(changed, value);
+        TMap72 image = baseImage;
+        image.Encode(changed);
+        for (int address = 0; address < kImageSize; ++address)
+            if (const uint8_t bits = image.Data()[address] ^ baseImage.Data()[address]) moved[address] |= bits;
+    }
+    if (moved.empty()) return place;
+    // A text holds whole bytes, from its first to its last.
+    const FieldKind kind = s.Field(i).kind;
+    if (kind == FieldKind::Text || kind == FieldKind::Memo)
+        for (int address = moved.begin()->first; address <= moved.rbegin()->first; ++address) moved[address] = 0xFF;
+    for (const auto& [address, mask] : moved) place.bits.push_back({address, mask});
+    place.first = place.bits.front().address;
+    return place;
 }
 
-using Places = std::map<const editors::EditorDef*, std::vector<int>>;
+using Places = std::map<const editors::EditorDef*, std::vector<FieldPlace>>;
 
 // The documents a field is changed in. A field whose store depends on another
 // (an I/O line's active level needs a function that has one) may move nothing
@@ -66,37 +100,18 @@ std::vector<TQVmem> BaseDocuments() {
     return bases;
 }
 
-// The lowest first-moved byte of two changes that move any: a change of a
-// number's low byte alone does not find the number's start.
-int PlaceIn(const TQVmem& base, const TMap72& baseImage, const EditorSession& s, std::size_t i) {
-    const auto& store = s.Field(i).binding.store;
-    int place = kNoPlace, found = 0;
-    for (const FieldValue& value : OtherValues(s, i)) {
-        if (!store || found == 2) break;
-        TQVmem changed = base;
-        store(changed, value);
-        TMap72 image = baseImage;
-        image.Encode(changed);
-        const int moved = FirstMovedByte(baseImage, image);
-        if (moved == kNoPlace) continue;
-        place = std::min(place, moved);
-        ++found;
-    }
-    return place;
-}
-
 Places FindPlaces() {
     Places places;
-    for (const editors::EditorDef* def : editors::Editors()) places[def].assign(def->fields.size(), kNoPlace);
+    for (const editors::EditorDef* def : editors::Editors()) places[def].resize(def->fields.size());
     for (const TQVmem& base : BaseDocuments()) {
         TMap72 baseImage;
         baseImage.Encode(base);
         for (const editors::EditorDef* def : editors::Editors()) {
             TQVmem scratch = base;
             const EditorSession s(*def, scratch, TAccessMode::Factory);
-            std::vector<int>& found = places[def];
+            std::vector<FieldPlace>& found = places[def];
             for (std::size_t i = 0; i < s.Count(); ++i)
-                if (found[i] == kNoPlace) found[i] = PlaceIn(base, baseImage, s, i);
+                if (found[i].first == kNoPlace) found[i] = PlaceIn(base, baseImage, s, i);
         }
     }
     return places;
@@ -104,10 +119,11 @@ Places FindPlaces() {
 
 }  // namespace
 
-int FieldPlace(const editors::EditorDef& def, std::size_t index) {
+const FieldPlace& PlaceOf(const editors::EditorDef& def, std::size_t index) {
     static const Places places = FindPlaces();
+    static const FieldPlace kNone;
     const auto at = places.find(&def);
-    return at == places.end() || index >= at->second.size() ? kNoPlace : at->second[index];
+    return at == places.end() || index >= at->second.size() ? kNone : at->second[index];
 }
 
 }  // namespace compare

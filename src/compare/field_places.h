@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace editors {
 struct EditorDef;
@@ -7,14 +9,24 @@ struct EditorDef;
 
 // Where each settings editor's field lives in the clone image, found from the
 // field tables themselves: a field's value is changed in a document, the
-// document encoded, and the first byte that moved is the field's place. So the
-// addresses are never written a second time beside the layout.
+// document encoded, and the bits that moved are the field's. So no address is
+// written a second time beside the layout.
 namespace compare {
 
 inline constexpr int kNoPlace = 0x7FFFFFFF;  // a field whose change moves no byte
 
-// The first image byte the editor's field i moves, or kNoPlace. The table is
-// built once, on the first call.
-int FieldPlace(const editors::EditorDef& def, std::size_t index);
+struct FieldBits {
+    int address;
+    uint8_t mask;
+};
+
+struct FieldPlace {
+    int first = kNoPlace;          // the first byte the field moves
+    std::vector<FieldBits> bits;   // every bit its changes moved, byte by byte
+};
+
+// The place of the editor's field i (first is kNoPlace for a field that stores
+// nothing). The table is built once, on the first call.
+const FieldPlace& PlaceOf(const editors::EditorDef& def, std::size_t index);
 
 }  // namespace compare

@@ -66,6 +66,9 @@ const CompareCase kCases[] = {
     {"a tone the grid shows as off, with another code behind it",
      [](TQVmem& d, TMap72&) { d.Channels.Items(4).DecodeToneCode += 3; },
      "byte 0x0888: 0x00 -> 0x03\n"},
+    {"a value the field's own rules would not store",
+     [](TQVmem& d, TMap72&) { d.SerialNumber = "OTHER001"; },
+     "manage.edtSNumber  Serial Number: 00000000 -> OTHER001\n"},
     {"a checksum that is not its record's sum",
      [](TQVmem&, TMap72& image) { image.Data()[0x0F7F] ^= 0xFF; },
      "channel 32  Checksum: 0x47 -> 0xB8\n", false},
@@ -102,12 +105,17 @@ TEST(Compare, EveryEditorFieldHasItsPlaceInTheImage) {
     for (const editors::EditorDef* def : editors::Editors())
         for (std::size_t i = 0; i < def->fields.size(); ++i)
             if (def->fields[i].binding.store)  // a field that stores nothing never differs
-            EXPECT_NE(compare::FieldPlace(*def, i), compare::kNoPlace) << def->key << "." << def->fields[i].control;
+            EXPECT_NE(compare::PlaceOf(*def, i).first, compare::kNoPlace) << def->key << "." << def->fields[i].control;
     const auto& common = editors::CommonEditor();
     TQVmem doc = DefaultDocument();
     const editors::EditorSession s(common, doc);
-    EXPECT_EQ(compare::FieldPlace(common, static_cast<std::size_t>(s.IndexOf("edtVol"))), 0x04A1);
-    EXPECT_EQ(compare::FieldPlace(common, static_cast<std::size_t>(s.IndexOf("edtBTot"))), 0x0486);
+    const auto place = [&](const char* control) { return compare::PlaceOf(common, s.IndexOf(control)); };
+    EXPECT_EQ(place("edtVol").first, 0x04A1);
+    EXPECT_EQ(place("edtBTot").first, 0x0486);
+    // Every bit of a field, and only the field's: the fan action's two bits of 0x0480.
+    ASSERT_EQ(place("cmbFAct").bits.size(), 1u);
+    EXPECT_EQ(place("cmbFAct").bits[0].address, 0x0480);
+    EXPECT_EQ(place("cmbFAct").bits[0].mask, 0x30);
 }
 
 TEST(Compare, AChangeOfAnyOneByteIsListed) {
