@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/alignment_command.h"
+#include "app/compare_commands.h"
 #include "app/app_paths.h"
 #include "app/app_style.h"
 #include "app/main_window.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     InstallEditorCommands(window);
     InstallPrintCommands(window);
     InstallAlignmentCommand(window);
+    InstallCompareCommands(window);
     window.ShowAsStored();
     return QApplication::exec();
 }
