@@ -100,6 +100,15 @@ std::vector<TQVmem> BaseDocuments() {
     return bases;
 }
 
+// A label as one line: the dialogs line some labels up with runs of spaces.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (!(c == ' ' && (out.empty() || out.back() == ' '))) out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 Places FindPlaces() {
     Places places;
     for (const editors::EditorDef* def : editors::Editors()) places[def].resize(def->fields.size());
@@ -114,6 +123,11 @@ Places FindPlaces() {
                 if (found[i].first == kNoPlace) found[i] = PlaceIn(base, baseImage, s, i);
         }
     }
+    for (auto& [def, fields] : places)
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            fields[i].key = def->key + "." + def->fields[i].control;
+            fields[i].label = OneLine(editors::PlainLabel(def->fields[i]));
+        }
     return places;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace editors {
 struct EditorDef;
 }
 
-// Where each settings editor's field lives in the clone image, found from the
+// How a comparison names each settings editor's field, and where the field lives in the clone image, found from the
 // field tables themselves: a field's value is changed in a document, the
 // document encoded, and the bits that moved are the field's. So no address is
 // written a second time beside the layout.
@@ -21,12 +22,14 @@ struct FieldBits {
 };
 
 struct FieldPlace {
+    std::string key;               // "common.edtVol"
+    std::string label;             // "Voltage Alert Lvl", on one line
     int first = kNoPlace;          // the first byte the field moves
     std::vector<FieldBits> bits;   // every bit its changes moved, byte by byte
 };
 
-// The place of the editor's field i (first is kNoPlace for a field that stores
-// nothing). The table is built once, on the first call.
+// The name and place of the editor's field i (first is kNoPlace for a field that
+// stores nothing). The table is built once, on the first call.
 const FieldPlace& PlaceOf(const editors::EditorDef& def, std::size_t index);
 
 }  // namespace compare
