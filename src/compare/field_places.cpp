@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
@@ -83,20 +85,24 @@ FieldPlace PlaceIn(const TQVmem& base, const TMap72& baseImage, const EditorSess
     return place;
 }
 
-using Places = std::map<const editors::EditorDef*, std::vector<FieldPlace>>;
+// The documents a field is changed in, with their images. A field whose store
+// depends on another (an I/O line's active level needs a function that has one)
+// may move nothing in the first; the others hold every value otherwise.
+struct Base {
+    TQVmem doc;
+    TMap72 image;
+};
 
-// The documents a field is changed in. A field whose store depends on another
-// (an I/O line's active level needs a function that has one) may move nothing
-// in the first; the others hold every value otherwise.
-std::vector<TQVmem> BaseDocuments() {
-    std::vector<TQVmem> bases(3);
-    bases[0].SetDefaults();
-    for (int n = 0; n < 3; ++n) {
-        TMap72 image;
-        if (n == 0) image.Encode(bases[0]);
-        else image.Data().fill(n == 1 ? 0xFF : 0x55);
-        image.Decode(bases[static_cast<std::size_t>(n)]);
-    }
+const std::vector<Base>& Bases() {
+    static const std::vector<Base> bases = [] {
+        std::vector<Base> made(3);
+        made[0].doc.SetDefaults();
+        made[0].image.Encode(made[0].doc);
+        made[1].image.Data().fill(0xFF);
+        made[2].image.Data().fill(0x55);
+        for (Base& b : made) b.image.Decode(b.doc);
+        return made;
+    }();
     return bases;
 }
 
@@ -109,35 +115,33 @@ std::string OneLine(const std::string& text) {
     return out;
 }
 
-Places FindPlaces() {
-    Places places;
-    for (const editors::EditorDef* def : editors::Editors()) places[def].resize(def->fields.size());
-    for (const TQVmem& base : BaseDocuments()) {
-        TMap72 baseImage;
-        baseImage.Encode(base);
-        for (const editors::EditorDef* def : editors::Editors()) {
-            TQVmem scratch = base;
-            const EditorSession s(*def, scratch, TAccessMode::Factory);
-            std::vector<FieldPlace>& found = places[def];
-            for (std::size_t i = 0; i < s.Count(); ++i)
-                if (found[i].first == kNoPlace) found[i] = PlaceIn(base, baseImage, s, i);
-        }
+FieldPlace FindPlace(const editors::EditorDef& def, std::size_t i) {
+    FieldPlace place;
+    for (const Base& base : Bases()) {
+        if (place.first != kNoPlace) break;
+        TQVmem scratch = base.doc;
+        const EditorSession s(def, scratch, TAccessMode::Factory);
+        place = PlaceIn(base.doc, base.image, s, i);
     }
-    for (auto& [def, fields] : places)
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            fields[i].key = def->key + "." + def->fields[i].control;
-            fields[i].label = OneLine(editors::PlainLabel(def->fields[i]));
-        }
-    return places;
+    place.key = def.key + "." + def.fields[i].control;
+    place.label = OneLine(editors::PlainLabel(def.fields[i]));
+    return place;
 }
 
 }  // namespace
 
 const FieldPlace& PlaceOf(const editors::EditorDef& def, std::size_t index) {
-    static const Places places = FindPlaces();
+    // Found when first asked for: a comparison needs the places of the fields
+    // that differ only.
+    static std::mutex guard;
+    static std::map<const editors::EditorDef*, std::vector<std::unique_ptr<FieldPlace>>> found;
     static const FieldPlace kNone;
-    const auto at = places.find(&def);
-    return at == places.end() || index >= at->second.size() ? kNone : at->second[index];
+    if (index >= def.fields.size()) return kNone;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto& places = found[&def];
+    places.resize(def.fields.size());
+    if (!places[index]) places[index] = std::make_unique<FieldPlace>(FindPlace(def, index));
+    return *places[index];
 }
 
 }  // namespace compare

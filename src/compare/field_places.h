@@ -29,7 +29,7 @@ struct FieldPlace {
 };
 
 // The name and place of the editor's field i (first is kNoPlace for a field that
-// stores nothing). The table is built once, on the first call.
+// stores nothing), found on the first call for the field and kept.
 const FieldPlace& PlaceOf(const editors::EditorDef& def, std::size_t index);
 
 }  // namespace compare
