@@ -1,4 +1,7 @@
 #pragma once
+// compare/: the differences between two documents as a user reads them, from the
+// editors' field tables, the grid's cell texts and the image's bytes; the dialog
+// that lists them is in widgets/.
 #include <string>
 #include <vector>
 
