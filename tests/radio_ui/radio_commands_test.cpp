@@ -112,6 +112,16 @@ class RadioCommandsTest : public QObject {
         return link;
     }
 
+    // A main window over a program folder of its own.
+    std::unique_ptr<TfrmMain> Window(const QTemporaryDir& program) {
+        QDir(program.path()).mkpath("NewFile");
+        TMainOptions options;
+        options.folders = {program.path() + "/", program.path() + "/", program.path() + "/"};
+        options.today = QDate(2026, 6, 1);
+        options.prompts = &prompts_;
+        return std::make_unique<TfrmMain>(std::move(options));
+    }
+
     NoPrompts prompts_;
     std::unique_ptr<QTemporaryDir> backups_;
 
@@ -201,12 +211,8 @@ private slots:
 
     void mainWindowCommandsUseThePortChosenAndTheRadio() {
         QTemporaryDir program;
-        QDir(program.path()).mkpath("NewFile");
-        TMainOptions options;
-        options.folders = {program.path() + "/", program.path() + "/", program.path() + "/"};
-        options.today = QDate(2026, 6, 1);
-        options.prompts = &prompts_;
-        TfrmMain window(std::move(options));
+        const auto made = Window(program);
+        TfrmMain& window = *made;
         for (Cmd id : {Cmd::Configure, Cmd::ReadRadio, Cmd::WriteRadio}) QVERIFY(!window.Action(id)->isEnabled());
         InstallRadioCommands(window);
         for (Cmd id : {Cmd::Configure, Cmd::ReadRadio, Cmd::WriteRadio}) QVERIFY(window.Action(id)->isEnabled());
@@ -311,12 +317,8 @@ private slots:
 
     void theWindowOffersTheCheckAfterAWrite() {
         QTemporaryDir program;
-        QDir(program.path()).mkpath("NewFile");
-        TMainOptions options;
-        options.folders = {program.path() + "/", program.path() + "/", program.path() + "/"};
-        options.today = QDate(2026, 6, 1);
-        options.prompts = &prompts_;
-        TfrmMain window(std::move(options));
+        const auto made = Window(program);
+        TfrmMain& window = *made;
         InstallRadioCommands(window);
         InstallCompareCommands(window);
         const SimRadio radio = MakeRadio();
