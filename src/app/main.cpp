@@ -4,6 +4,7 @@
 
 #include "app/alignment_command.h"
 #include "app/app_identity.h"
+#include "app/compare_commands.h"
 #include "app/app_paths.h"
 #include "app/app_style.h"
 #include "app/main_window.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     InstallPrintCommands(window);
     InstallExchangeCommands(window);
     InstallAlignmentCommand(window);
+    InstallCompareCommands(window);
     window.ShowAsStored();
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "cli/align_verb.h"
 #include "cli/channel_verbs.h"
 #include "cli/cli_support.h"
+#include "cli/compare_verbs.h"
 #include "cli/document_verbs.h"
 #include "cli/editor_verbs.h"
 #include "cli/radio_verbs.h"
@@ -21,9 +22,11 @@ const Verb* const kVerbs[] = {
     &kEncodeVerb,
     &kInfoVerb,
     &kHexVerb,
+    &kDiffVerb,
     &kPortsVerb,
     &kReadVerb,
     &kWriteVerb,
+    &kVerifyVerb,
     &kReportVerb,
     &kFieldsVerb,
     &kGetVerb,

@@ -69,7 +69,7 @@ class ExchangeCommandsTest : public QObject {
         const QString path = folder_.File(QStringLiteral("plan.Q72"));
         SaveDataFile(path.toStdString(), plan, image);
         TMainOptions options;
-        options.parameters = {path};
+        options.parameters = {path.toStdString()};
         options.folders = folder_.Folders();
         auto window = std::make_unique<TfrmMain>(std::move(options));
         InstallExchangeCommands(*window);
