@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "compare/document_compare.h"
 #include "files/data_file.h"
 
 namespace {
@@ -46,6 +47,22 @@ void OpenAndDecodeFile(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(OpenAndDecodeFile);
+
+// Two full images with every bit of every field different: the busy image and its
+// inverse. The fields' places are found before the timing starts, as by any
+// comparison before it in the same run.
+void CompareTwoImages(benchmark::State& state) {
+    const TMap72 before = BusyImage();
+    TMap72 after = before;
+    for (auto& byte : after.Data()) byte = static_cast<uint8_t>(~byte);
+    std::size_t listed = compare::CompareImages(before, after).size();
+    for (auto _ : state) {
+        const auto differences = compare::CompareImages(before, after);
+        benchmark::DoNotOptimize(differences.data());
+    }
+    state.counters["differences"] = static_cast<double>(listed);
+}
+BENCHMARK(CompareTwoImages)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

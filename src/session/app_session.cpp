@@ -103,6 +103,12 @@ bool TDocumentSession::NewDocument() {
     return true;
 }
 
+void TDocumentSession::ChangeDocument(const TQVmem& changed) {
+    Doc.Assign(changed);
+    GridChannels = Doc.Channels;
+    Modified = true;
+}
+
 bool TDocumentSession::LoadTemplate(int bandSelect, int destination) {
     const FileResult loaded =
         OpenDataFile(TemplatePath(bandSelect, destination, paths_.templatesFolder, paths_.defaultFile), Doc, Image);

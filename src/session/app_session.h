@@ -73,6 +73,10 @@ public:
     bool OpenFile(const std::string& path);
     // Loads path as the current document: name, recent list, grid copy.
     bool LoadFile(const std::string& path);
+    // A change made to the whole document in one go, outside the grid and the
+    // editors (an import of channels): the document takes changed, the grid's copy
+    // follows, and the document is modified. Every such change passes here once.
+    void ChangeDocument(const TQVmem& changed);
     // Loads the template of a band into the document and image; a failure is
     // reported and false returned.
     bool LoadTemplate(int bandSelect, int destination);
