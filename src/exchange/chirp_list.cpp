@@ -198,8 +198,8 @@ bool IsChirpHeading(const std::vector<std::string>& heading) {
 std::string ChirpListText(const TQVmem& doc, std::vector<std::string>& notes) {
     std::string text = CsvLine(ChirpHeadings());
     for (int index = 0; index < kChannelCount; ++index) {
+        if (!doc.Channels.InUse(index)) continue;
         const TChannel& ch = doc.Channels.Items(index);
-        if (!ch.InUse) continue;
         const int number = index + 1;
         auto cell = [&](int col) { return grid::CellText(ch, number, col, doc); };
         RadioTones tones;

@@ -78,7 +78,7 @@ std::string Qv72ListText(const TQVmem& doc) {
     std::string text = CsvLine(Qv72Headings());
     for (int index = 0; index < kChannelCount; ++index) {
         const TChannel& channel = doc.Channels.Items(index);
-        std::vector<std::string> cells{std::to_string(index + 1), kInUseTexts[channel.InUse ? 1 : 0]};
+        std::vector<std::string> cells{std::to_string(index + 1), kInUseTexts[doc.Channels.InUse(index) ? 1 : 0]};
         for (int col = grid::kFirstDataColumn + 1; col <= grid::kLastColumn; ++col)
             cells.push_back(grid::CellText(channel, index + 1, col, doc));
         text += CsvLine(cells);

@@ -40,6 +40,17 @@ TEST(Qv72List, EveryChannelEveryGridColumnAsTheGridShowsIt) {
     EXPECT_EQ(read.rows[9].cells[1], "-");  // channel 9, not in use, is written all the same
 }
 
+TEST(ChannelLists, ChannelOneIsListedInUseWhateverItsStoredFlag) {
+    TQVmem doc = PlanDocument();
+    doc.Channels.Items(0).InUse = 0;
+    EXPECT_EQ(exchange::ReadCsv(Qv72Text(doc)).rows[1].cells[1], "v");
+    EXPECT_EQ(exchange::ExportChannels(doc, Format::Chirp).text,
+              exchange::ExportChannels(PlanDocument(), Format::Chirp).text);
+    const exchange::ImportResult imported = exchange::ImportChannels(Qv72Text(doc), doc);
+    ASSERT_TRUE(imported.ok) << imported.message;
+    EXPECT_FALSE(imported.changed) << "its stored flag stays as it was";
+}
+
 TEST(Qv72List, ExportThenImportChangesNothing) {
     const TQVmem doc = PlanDocument();
     const std::string text = Qv72Text(doc);
