@@ -8,6 +8,7 @@
 
 #include "session/app_templates.h"
 #include "files/data_file.h"
+#include "grid/channel_clipboard.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,7 @@ void TDocumentSession::StartUp(const std::string& startFile) {
     }
     GridChannels = Doc.Channels;
     Modified = false;
+    History.Clear();
 }
 
 bool TDocumentSession::AskToSave() {
@@ -67,6 +69,7 @@ bool TDocumentSession::SaveTo(const std::string& path) {
     // The document takes the new name only once it is stored under it.
     CurrentFileName = path;
     Modified = false;
+    History.MarkSaved();
     return true;
 }
 
@@ -99,6 +102,7 @@ bool TDocumentSession::NewDocument() {
     Doc.SetDefaults();
     LoadTemplate(band, destination);
     GridChannels = Doc.Channels;
+    History.Clear();
     return true;
 }
 
@@ -120,6 +124,7 @@ bool TDocumentSession::LoadFile(const std::string& path) {
     CurrentFileName = path;
     Modified = false;
     GridChannels = Doc.Channels;
+    History.Clear();
     return true;
 }
 
@@ -147,4 +152,57 @@ bool TDocumentSession::OpenFile(const std::string& path) {
     }
     if (!AskToSave()) return false;
     return LoadFile(path);
+}
+
+TMap72 TDocumentSession::DocumentImage() const {
+    TMap72 image;
+    image.Assign(Image);
+    image.Encode(Doc);
+    return image;
+}
+
+bool TDocumentSession::Record(const std::string& name, const TMap72& before, StepCell cell, StepEnd end) {
+    const bool recorded = History.Push(name, before, DocumentImage(), cell);
+    if (end == StepEnd::Loaded) {
+        History.MarkLoaded();
+        Modified = false;
+    } else if (recorded) {
+        Modified = true;
+    }
+    return recorded;
+}
+
+bool TDocumentSession::Change(const std::string& name, const std::function<void()>& change, StepCell cell) {
+    const TMap72 before = DocumentImage();
+    change();
+    GridChannels = Doc.Channels;
+    return Record(name, before, cell);
+}
+
+bool TDocumentSession::CommitGrid(const std::string& name, StepCell cell) {
+    if (GridChannels == Doc.Channels) return false;
+    const TMap72 before = DocumentImage();
+    CommitGridChannels(GridChannels, Doc);
+    return Record(name, before, cell);
+}
+
+void TDocumentSession::TakeImage(const TMap72& image) {
+    Image.Assign(image);
+    Image.Decode(Doc);
+    GridChannels = Doc.Channels;
+    Modified = !History.IsClean();
+}
+
+std::optional<StepCell> TDocumentSession::Undo() {
+    TMap72 image = DocumentImage();
+    const std::optional<StepCell> cell = History.Undo(image);
+    if (cell) TakeImage(image);
+    return cell;
+}
+
+std::optional<StepCell> TDocumentSession::Redo() {
+    TMap72 image = DocumentImage();
+    const std::optional<StepCell> cell = History.Redo(image);
+    if (cell) TakeImage(image);
+    return cell;
 }

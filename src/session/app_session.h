@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "session/document_history.h"
 #include "session/recent_files.h"
 #include "files/safe_files.h"
 #include "image/map72.h"
@@ -12,6 +15,10 @@ inline constexpr const char* kSaveQuestion = "Do you want to save the file?";
 inline constexpr const char* kFileNotFound = "File Not Found";
 
 enum class SaveAnswer { Yes, No, Cancel };
+
+// How a recorded change leaves the document: modified, or taken whole as loaded,
+// which needs no save question (a read from the repeater, a band's template).
+enum class StepEnd { Modified, Loaded };
 
 // What a document command asks of the user; the window answers with message
 // boxes and file dialogs, tests with scripted answers.
@@ -45,6 +52,8 @@ public:
     bool RadioData = false;  // enables Save
     TRecentFiles Recent;
     std::string CurrentFolder;
+    // Undo and redo; loads start it afresh, saves mark its clean state.
+    TDocumentHistory History;
 
     // Loads the start-up file (the default document when startFile is empty). A
     // missing file is created from the factory defaults; a file that fails to
@@ -69,11 +78,30 @@ public:
     // reported and false returned.
     bool LoadTemplate(int bandSelect, int destination);
 
+    // The image a save would write now: the document encoded over the image.
+    TMap72 DocumentImage() const;
+    // Records the change made since before (a DocumentImage taken then) as one undo
+    // step named name, shown at cell; nothing when no byte changed. Modified
+    // follows: set by a change, cleared when the change ends Loaded. True when a
+    // step was recorded.
+    bool Record(const std::string& name, const TMap72& before, StepCell cell = {}, StepEnd end = StepEnd::Modified);
+    // A change in one call: change edits Doc (its channels too), the grid's copy
+    // follows, and the change becomes one step (an import of channels, say).
+    bool Change(const std::string& name, const std::function<void()>& change, StepCell cell = {});
+    // The grid's commit step: GridChannels copied into the document when they
+    // differ, recorded as one step. True when a step was recorded.
+    bool CommitGrid(const std::string& name, StepCell cell = {});
+    // Undo and Redo: the document, its image and the grid's copy as they were; the
+    // cell the step changed, or nothing when there was no step.
+    std::optional<StepCell> Undo();
+    std::optional<StepCell> Redo();
+
     const SessionPaths& Paths() const { return paths_; }
 
 private:
     bool SaveTo(const std::string& path);
     void NoteChosenFile(const std::string& path);
+    void TakeImage(const TMap72& image);
 
     SessionPrompts& prompts_;
     SessionPaths paths_;
