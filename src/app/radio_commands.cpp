@@ -31,6 +31,10 @@ RadioLink LinkOf(TfrmMain& window) {
     return link;
 }
 
+// Edit > Undo's names of what the radio commands change.
+constexpr const char* kReadStepName = "Read from Radio";
+constexpr const char* kNarrowStepName = "Narrow bandwidth";
+
 // The session takes what the clone dialog ended with.
 void TakeFromDialog(TDocumentSession& session, const TfrmClone& dialog) {
     session.Doc = dialog.Document();
@@ -44,8 +48,10 @@ bool ReadFromRadio(TDocumentSession& session, const RadioLink& link, QWidget* pa
     TfrmClone dialog(JobFor(kCloneRead, link), parent);
     AddHelpKey(&dialog, help::kReadRadio);
     if (dialog.exec() != QDialog::Accepted) return false;
+    const TMap72 before = session.DocumentImage();
     TakeFromDialog(session, dialog);
-    session.Modified = false;
+    // The document as the repeater holds it needs no save question; undo still goes back.
+    session.Record(kReadStepName, before, {}, StepEnd::Loaded);
     session.CurrentFileName = kNoFileName;
     return true;
 }
@@ -53,14 +59,15 @@ bool ReadFromRadio(TDocumentSession& session, const RadioLink& link, QWidget* pa
 WriteOutcome WriteToRadio(TDocumentSession& session, const RadioLink& link, int narrowbandPhase, QWidget* parent,
                           const std::function<void()>& showNarrowed) {
     WriteOutcome outcome;
+    const TMap72 before = session.DocumentImage();
     const NarrowbandOutcome caution = NarrowbandCaution(session.Doc, narrowbandPhase, [parent](const char* text) {
         QMessageBox box(QMessageBox::Warning, kNarrowbandCautionTitle, QString(text).replace("\r\n", "\n"),
                         QMessageBox::Yes | QMessageBox::No, parent);
         return box.exec() == QMessageBox::Yes;
     });
     if (caution.narrowed) {
-        session.Modified = true;
         session.GridChannels = session.Doc.Channels;
+        session.Record(kNarrowStepName, before);
         outcome.narrowed = true;
         if (showNarrowed) showNarrowed();
     }

@@ -47,6 +47,8 @@ inline constexpr int kFileData = 98335;
 inline constexpr int kChannelGrid = 98336;
 inline constexpr int kPickList = 98337;
 inline constexpr int kMainWindow = 98338;
+inline constexpr int kEditUndo = 98361;
+inline constexpr int kEditRedo = 98362;
 
 // Sections of the settings editors' topics, for F1 on one field.
 inline constexpr int kFunctionKeyShort = 98401;

@@ -67,7 +67,7 @@ bool TChannelGridModel::setData(const QModelIndex& index, const QVariant& value,
     if (!index.isValid() || role != Qt::EditRole) return false;
     if (rows_.CommitEditor(index.row(), GridColumn(index), value.toString().toLatin1().toStdString())) {
         RowChanged(index.row());
-        if (onEdited) onEdited();
+        if (onEdited) onEdited(index.row(), GridColumn(index));
     }
     return true;
 }
