@@ -4,14 +4,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
 
+#include "alignment/widgets/alignment_dialog.h"
+#include "app/alignment_command.h"
 #include "app/main_window.h"
 #include "app/radio_commands.h"
+#include "editors/widgets/value_edit.h"
 #include "session/app_session.h"
 #include "grid/widgets/channel_grid.h"
 #include "link/widgets/clone_dialog.h"
@@ -180,6 +184,8 @@ private slots:
         QCOMPARE(window.findChild<QLineEdit*>("edtComPort")->text(), QString::fromStdString(sim.Path()));
 
         qputenv("XDG_DATA_HOME", backups_->path().toUtf8());
+        TQVmem startDocument = window.Document();
+        window.Session().DocumentImage().Decode(startDocument);
         {
             MessageBoxCatcher boxes;
             window.Action(Cmd::ReadRadio)->trigger();
@@ -187,6 +193,7 @@ private slots:
         }
         QVERIFY(window.Document() == radio.doc);
         QVERIFY(!window.Modified());
+        QCOMPARE(window.Action(Cmd::Undo)->text(), QString("&Undo Read from Radio"));
         QVERIFY(window.windowTitle().startsWith("<none> - "));
         QVERIFY(window.findChild<QLineEdit*>("edtSerialNo")->text().contains("R7200001"));
         QVERIFY(QDir(backups_->filePath("QV72/backups")).entryList(QDir::Files).first().startsWith("read-"));
@@ -206,6 +213,80 @@ private slots:
         QCOMPARE(shownDuringTransfer, QString("N"));
         QCOMPARE(yes.Texts().back(), QString("Download is completed"));
         QVERIFY(window.Modified());
+
+        // The narrowing is a step; undone, the document is as read, and undone again as it started.
+        QCOMPARE(window.Action(Cmd::Undo)->text(), QString("&Undo Narrow bandwidth"));
+        window.Action(Cmd::Undo)->trigger();
+        QCOMPARE(bandwidth.data().toString(), QString("W"));
+        QVERIFY(window.Document() == radio.doc);
+        QVERIFY(!window.Modified());
+        window.Action(Cmd::Undo)->trigger();
+        QVERIFY(!window.Action(Cmd::Undo)->isEnabled());
+        // The document as it started; only the channel checksums the write set stay
+        // in the image (every write sets them anew).
+        startDocument.FileName = radio.doc.FileName;  // the read took the file's name away; undo leaves names
+        QVERIFY(window.Document() == startDocument);
+        QVERIFY(!window.Modified());
+        window.Action(Cmd::Redo)->trigger();
+        QVERIFY(window.Document() == radio.doc);
+        QVERIFY(!window.Modified());  // as read
+    }
+
+    // The alignment's start takes the repeater's document, a step as a read is;
+    // its finish is a step of its own.
+    void alignmentStartAndFinishAreSteps() {
+        QTemporaryDir program;
+        QDir(program.path()).mkpath("NewFile");
+        TMainOptions options;
+        options.parameters = {QStringLiteral("-D")};
+        options.folders = {program.path() + "/", program.path() + "/", program.path() + "/"};
+        options.today = QDate(2026, 6, 1);
+        options.prompts = &prompts_;
+        TfrmMain window(std::move(options));
+        InstallAlignmentCommand(window);
+        const SimRadio radio = MakeRadio();
+        SimRepeater sim(radio.image);
+        window.SetComPort(QString::fromStdString(sim.Path()));
+        qputenv("XDG_DATA_HOME", backups_->path().toUtf8());
+        const TMap72 startImage = window.Session().DocumentImage();
+
+        MessageBoxCatcher boxes(true);
+        TMap72 readImage;
+        QTimer::singleShot(0, &window, [&window, &readImage] {
+            const auto work = [&window, &readImage] {
+                TfrmAlignment* dialog = nullptr;
+                QTRY_VERIFY_WITH_TIMEOUT((dialog = window.findChild<TfrmAlignment*>()) && dialog->Opened() &&
+                                             dialog->isEnabled() && QApplication::activeModalWidget() == dialog,
+                                         60'000);
+                QVERIFY(dialog->Online());
+                QCOMPARE(window.Action(Cmd::Undo)->text(), QString("&Undo Read for Alignment"));
+                readImage = window.Session().DocumentImage();
+                dialog->Pages()->setCurrentIndex(static_cast<int>(AlignPage::RxTune));
+                auto* squelch = dialog->findChild<TValueEdit*>("edtSQLN2");
+                squelch->setFocus();
+                QTest::keyClicks(squelch, "99");
+                QTest::keyClick(squelch, Qt::Key_Return);
+                dialog->findChild<QPushButton*>("btnOK")->click();
+            };
+            work();
+            // A failed check leaves the dialog open: it goes, so the test ends.
+            if (auto* dialog = window.findChild<TfrmAlignment*>(); dialog && dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        });
+        window.Action(Cmd::Alignment)->trigger();
+        sim.Stop();
+        QCOMPARE(boxes.Texts(), (QStringList{"Finish alignment.", "Download is completed"}));
+        QCOMPARE(window.Document().SquelchLevelNarrow.Items(1).Value, 99);
+        QVERIFY(window.Modified());
+
+        QCOMPARE(window.Action(Cmd::Undo)->text(), QString("&Undo Alignment"));
+        window.Action(Cmd::Undo)->trigger();
+        QVERIFY(window.Session().DocumentImage() == readImage);
+        QCOMPARE(window.Document().SerialNumber, radio.doc.SerialNumber);
+        QVERIFY(!window.Modified());  // as read at the start
+        window.Action(Cmd::Undo)->trigger();
+        QVERIFY(window.Session().DocumentImage() == startImage);
+        QVERIFY(!window.Action(Cmd::Undo)->isEnabled());
     }
 };
 
