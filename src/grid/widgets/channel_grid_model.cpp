@@ -151,6 +151,9 @@ void TCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
         focus.backgroundColor = option.palette.color(QPalette::Base);
+        // The cursor shows after a mouse click or an undo too, not only once keys moved the focus:
+        // styles such as Fusion draw no focus frame otherwise.
+        focus.state |= QStyle::State_KeyboardFocusChange;
         const QWidget* view = option.widget;
         (view ? view->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
     }
