@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/data_file.h"
+#include "session/app_session.h"
 
 namespace {
 
@@ -46,6 +47,46 @@ void OpenAndDecodeFile(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(OpenAndDecodeFile);
+
+class NoPrompts : public SessionPrompts {
+public:
+    SaveAnswer AskSaveFile() override { return SaveAnswer::No; }
+    std::string AskOpenPath(const std::string&) override { return {}; }
+    std::string AskSavePath(const std::string&) override { return {}; }
+    void ShowError(const std::string&) override {}
+};
+
+// What each change of a grid cell costs: the channels committed and recorded as a
+// step (the document encoded before and after, the bytes compared).
+void RecordCellChange(benchmark::State& state) {
+    NoPrompts prompts;
+    TDocumentSession session(prompts, {});
+    session.Image = BusyImage();
+    session.Image.Decode(session.Doc);
+    session.GridChannels = session.Doc.Channels;
+    int squelch = 0;
+    for (auto _ : state) {
+        session.GridChannels.Items(4).SquelchLevel = ++squelch % 256;
+        benchmark::DoNotOptimize(session.CommitGrid("Squelch of channel 5", {5, 29}));
+    }
+}
+BENCHMARK(RecordCellChange);
+
+// Undo and redo of that step: the bytes put back, the document decoded again.
+void UndoAndRedo(benchmark::State& state) {
+    NoPrompts prompts;
+    TDocumentSession session(prompts, {});
+    session.Image = BusyImage();
+    session.Image.Decode(session.Doc);
+    session.GridChannels = session.Doc.Channels;
+    session.GridChannels.Items(4).SquelchLevel ^= 1;
+    session.CommitGrid("Squelch of channel 5", {5, 29});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(session.Undo());
+        benchmark::DoNotOptimize(session.Redo());
+    }
+}
+BENCHMARK(UndoAndRedo);
 
 }  // namespace
 
