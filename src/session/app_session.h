@@ -1,4 +1,8 @@
 #pragma once
+// session/: what one run of the program holds and keeps (the open document
+// and its file, its undo history, settings file keys, recent files, start-up order,
+// window placement, band templates, the factory password check, the port setting,
+// the install layout).
 #include <functional>
 #include <optional>
 #include <string>
