@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "../tests/core/app_scripted_prompts.h"
 #include "files/data_file.h"
 #include "session/app_session.h"
 
@@ -48,22 +49,20 @@ void OpenAndDecodeFile(benchmark::State& state) {
 }
 BENCHMARK(OpenAndDecodeFile);
 
-class NoPrompts : public SessionPrompts {
-public:
-    SaveAnswer AskSaveFile() override { return SaveAnswer::No; }
-    std::string AskOpenPath(const std::string&) override { return {}; }
-    std::string AskSavePath(const std::string&) override { return {}; }
-    void ShowError(const std::string&) override {}
-};
-
-// What each change of a grid cell costs: the channels committed and recorded as a
-// step (the document encoded before and after, the bytes compared).
-void RecordCellChange(benchmark::State& state) {
-    NoPrompts prompts;
+// A session on the busy image with the grid's copy of its channels; nothing asks.
+TDocumentSession BusySession(SessionPrompts& prompts) {
     TDocumentSession session(prompts, {});
     session.Image = BusyImage();
     session.Image.Decode(session.Doc);
     session.GridChannels = session.Doc.Channels;
+    return session;
+}
+
+// What each change of a grid cell costs: the channels committed and recorded as a
+// step (the document encoded before and after, the bytes compared).
+void RecordCellChange(benchmark::State& state) {
+    ScriptedPrompts prompts;
+    TDocumentSession session = BusySession(prompts);
     int squelch = 0;
     for (auto _ : state) {
         session.GridChannels.Items(4).SquelchLevel = ++squelch % 256;
@@ -74,11 +73,8 @@ BENCHMARK(RecordCellChange);
 
 // Undo and redo of that step: the bytes put back, the document decoded again.
 void UndoAndRedo(benchmark::State& state) {
-    NoPrompts prompts;
-    TDocumentSession session(prompts, {});
-    session.Image = BusyImage();
-    session.Image.Decode(session.Doc);
-    session.GridChannels = session.Doc.Channels;
+    ScriptedPrompts prompts;
+    TDocumentSession session = BusySession(prompts);
     session.GridChannels.Items(4).SquelchLevel ^= 1;
     session.CommitGrid("Squelch of channel 5", {5, 29});
     for (auto _ : state) {

@@ -15,12 +15,12 @@ void InstallAlignmentCommand(TfrmMain& window) {
         job.channel = window.Grid() ? window.Grid()->CurrentChannel() : 1;
         job.helpContext = help::kAlignment;
         TDocumentSession& session = window.Session();
-        TMap72 before = session.DocumentImage();
+        ChangeStart before = session.StartChange();
         TfrmAlignment dialog(session, job, &window);
         // The repeater's document taken at the start is a step of its own, as a read is.
         dialog.MainReplaced = [&window, &session, &before] {
             session.Record("Read for Alignment", before, {}, StepEnd::Loaded);
-            before = session.DocumentImage();
+            before = session.StartChange();
             window.FullRefresh();
         };
         QObject::connect(&dialog, &TfrmAlignment::HelpRequested, &window, [](int context) { ShowHelpContext(context); });

@@ -53,7 +53,7 @@ const EditorCommand kEditorCommands[] = {
 void RunEditorCommand(TfrmMain& window, const DialogMaker& make) {
     TDocumentSession& session = window.Session();
     const TQVmem before = session.Doc;
-    const TMap72 imageBefore = session.DocumentImage();
+    const ChangeStart start = session.StartChange();
     const bool modifiedBefore = session.Modified;
     const std::unique_ptr<TEditorDialog> dialog = make(session.Doc, window.AccessMode(), &window);
     QObject::connect(dialog.get(), &TEditorDialog::HelpRequested, &window, [](int context) { ShowHelpContext(context); });
@@ -71,7 +71,7 @@ void RunEditorCommand(TfrmMain& window, const DialogMaker& make) {
     // OK and its follow-ups are one step. A band's template loaded after it leaves
     // the document as unmodified as a new one.
     const bool templateLoaded = modifiedByOk && !session.Modified;
-    session.Record(def.caption, imageBefore, {}, templateLoaded ? StepEnd::Loaded : StepEnd::Modified);
+    session.Record(def.caption, start, {}, templateLoaded ? StepEnd::Loaded : StepEnd::Modified);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ bool ReadFromRadio(TDocumentSession& session, const RadioLink& link, QWidget* pa
     TfrmClone dialog(JobFor(kCloneRead, link), parent);
     AddHelpKey(&dialog, help::kReadRadio);
     if (dialog.exec() != QDialog::Accepted) return false;
-    const TMap72 before = session.DocumentImage();
+    const ChangeStart before = session.StartChange();
     TakeFromDialog(session, dialog);
     // The document as the repeater holds it needs no save question; undo still goes back.
     session.Record(kReadStepName, before, {}, StepEnd::Loaded);
@@ -59,7 +59,7 @@ bool ReadFromRadio(TDocumentSession& session, const RadioLink& link, QWidget* pa
 WriteOutcome WriteToRadio(TDocumentSession& session, const RadioLink& link, int narrowbandPhase, QWidget* parent,
                           const std::function<void()>& showNarrowed) {
     WriteOutcome outcome;
-    const TMap72 before = session.DocumentImage();
+    const ChangeStart before = session.StartChange();
     const NarrowbandOutcome caution = NarrowbandCaution(session.Doc, narrowbandPhase, [parent](const char* text) {
         QMessageBox box(QMessageBox::Warning, kNarrowbandCautionTitle, QString(text).replace("\r\n", "\n"),
                         QMessageBox::Yes | QMessageBox::No, parent);

@@ -70,6 +70,7 @@ bool TDocumentSession::SaveTo(const std::string& path) {
     CurrentFileName = path;
     Modified = false;
     History.MarkSaved();
+    ++saves_;
     return true;
 }
 
@@ -161,8 +162,10 @@ TMap72 TDocumentSession::DocumentImage() const {
     return image;
 }
 
-bool TDocumentSession::Record(const std::string& name, const TMap72& before, StepCell cell, StepEnd end) {
-    const bool recorded = History.Push(name, before, DocumentImage(), cell);
+bool TDocumentSession::Record(const std::string& name, const ChangeStart& start, StepCell cell, StepEnd end) {
+    const bool recorded = History.Push(name, start.image, DocumentImage(), cell);
+    // Saved halfway (the band question's Yes), the file holds neither end of the step.
+    if (recorded && start.saves != saves_) History.ForgetSaved();
     if (end == StepEnd::Loaded) {
         History.MarkLoaded();
         Modified = false;
@@ -173,17 +176,17 @@ bool TDocumentSession::Record(const std::string& name, const TMap72& before, Ste
 }
 
 bool TDocumentSession::Change(const std::string& name, const std::function<void()>& change, StepCell cell) {
-    const TMap72 before = DocumentImage();
+    const ChangeStart start = StartChange();
     change();
     GridChannels = Doc.Channels;
-    return Record(name, before, cell);
+    return Record(name, start, cell);
 }
 
 bool TDocumentSession::CommitGrid(const std::string& name, StepCell cell) {
     if (GridChannels == Doc.Channels) return false;
-    const TMap72 before = DocumentImage();
+    const ChangeStart start = StartChange();
     CommitGridChannels(GridChannels, Doc);
-    return Record(name, before, cell);
+    return Record(name, start, cell);
 }
 
 void TDocumentSession::TakeImage(const TMap72& image) {

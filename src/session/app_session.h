@@ -24,6 +24,12 @@ enum class SaveAnswer { Yes, No, Cancel };
 // which needs no save question (a read from the repeater, a band's template).
 enum class StepEnd { Modified, Loaded };
 
+// Where a change starts: the document's image then, and the saves made before.
+struct ChangeStart {
+    TMap72 image;
+    int saves = 0;
+};
+
 // What a document command asks of the user; the window answers with message
 // boxes and file dialogs, tests with scripted answers.
 class SessionPrompts {
@@ -84,11 +90,13 @@ public:
 
     // The image a save would write now: the document encoded over the image.
     TMap72 DocumentImage() const;
-    // Records the change made since before (a DocumentImage taken then) as one undo
-    // step named name, shown at cell; nothing when no byte changed. Modified
-    // follows: set by a change, cleared when the change ends Loaded. True when a
-    // step was recorded.
-    bool Record(const std::string& name, const TMap72& before, StepCell cell = {}, StepEnd end = StepEnd::Modified);
+    // Taken before a change that Record makes one step.
+    ChangeStart StartChange() const { return {DocumentImage(), saves_}; }
+    // Records the change made since start as one undo step named name, shown at
+    // cell; nothing when no byte changed. Modified follows: set by a change,
+    // cleared when the change ends Loaded. True when a step was recorded.
+    bool Record(const std::string& name, const ChangeStart& start, StepCell cell = {},
+                StepEnd end = StepEnd::Modified);
     // A change in one call: change edits Doc (its channels too), the grid's copy
     // follows, and the change becomes one step (an import of channels, say).
     bool Change(const std::string& name, const std::function<void()>& change, StepCell cell = {});
@@ -109,5 +117,6 @@ private:
 
     SessionPrompts& prompts_;
     SessionPaths paths_;
+    int saves_ = 0;
 };
 

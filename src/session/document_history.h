@@ -51,6 +51,8 @@ public:
     }
     // The present state was taken whole as loaded; the saved one stays clean too.
     void MarkLoaded() { loaded_ = position_; }
+    // What was saved is no state of the history (a save in the middle of a change).
+    void ForgetSaved() { saved_.reset(); }
     bool IsClean() const { return saved_ == position_ || loaded_ == position_; }
     // A fresh history whose present state is the saved one (New, Open).
     void Clear();

@@ -187,18 +187,18 @@ TEST_F(SessionHistoryTest, EachChangeUndoesToTheBytesBefore) {
          true},
         {"a dialog's values",
          [](TDocumentSession& s) {
-             const TMap72 before = s.DocumentImage();
+             const ChangeStart start = s.StartChange();
              s.Doc.SerialNumber = "1B019999";
              s.Doc.ChannelStep = 1;
-             s.Record("Common", before);
+             s.Record("Common", start);
          },
          true},
         {"a document taken whole as loaded",
          [&other](TDocumentSession& s) {
-             const TMap72 before = s.DocumentImage();
+             const ChangeStart start = s.StartChange();
              ASSERT_TRUE(OpenDataFile(other, s.Doc, s.Image).ok);
              s.GridChannels = s.Doc.Channels;
-             s.Record("Read from Radio", before, {}, StepEnd::Loaded);
+             s.Record("Read from Radio", start, {}, StepEnd::Loaded);
          },
          false},
     };
@@ -250,6 +250,18 @@ TEST_F(SessionHistoryTest, SavesMarkTheCleanStateAndLoadsStartAfresh) {
     s.Undo();
     EXPECT_TRUE(s.Modified);  // as opened, but not as saved
     EXPECT_EQ(s.Doc.Channels.Items(0).CwId, openedCw);
+
+    // Saved in the middle of a change (a band change that asks to save first), the
+    // file holds a state between the step's two ends: neither is clean then.
+    s.Redo();
+    const ChangeStart start = s.StartChange();
+    s.Doc.Channels.Items(0).CwId = "MID";
+    ASSERT_TRUE(s.Save());
+    ASSERT_TRUE(OpenDataFile(other, s.Doc, s.Image).ok);
+    s.Record("Common", start, {}, StepEnd::Loaded);
+    EXPECT_FALSE(s.Modified);  // as the template loaded
+    s.Undo();
+    EXPECT_TRUE(s.Modified);
 
     prompts.answers = {SaveAnswer::No};
     prompts.paths = {other};
