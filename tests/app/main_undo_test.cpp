@@ -60,7 +60,7 @@ struct UndoWindow {
         TMap72 image;
         SaveDataFile(site.toStdString(), doc, image);
         TMainOptions options;
-        options.parameters = {site};
+        options.parameters = {site.toStdString()};
         options.folders = folder.Folders();
         options.today = QDate(2026, 6, 1);
         options.prompts = &prompts;

@@ -238,7 +238,7 @@ private slots:
         QTemporaryDir program;
         QDir(program.path()).mkpath("NewFile");
         TMainOptions options;
-        options.parameters = {QStringLiteral("-D")};
+        options.parameters = {"-D"};
         options.folders = {program.path() + "/", program.path() + "/", program.path() + "/"};
         options.today = QDate(2026, 6, 1);
         options.prompts = &prompts_;
