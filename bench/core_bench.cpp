@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "../tests/core/app_scripted_prompts.h"
+#include "compare/document_compare.h"
 #include "files/data_file.h"
 #include "session/app_session.h"
 
@@ -83,6 +84,22 @@ void UndoAndRedo(benchmark::State& state) {
     }
 }
 BENCHMARK(UndoAndRedo);
+
+// Two full images with every bit of every field different: the busy image and its
+// inverse. The fields' places are found before the timing starts, as by any
+// comparison before it in the same run.
+void CompareTwoImages(benchmark::State& state) {
+    const TMap72 before = BusyImage();
+    TMap72 after = before;
+    for (auto& byte : after.Data()) byte = static_cast<uint8_t>(~byte);
+    std::size_t listed = compare::CompareImages(before, after).size();
+    for (auto _ : state) {
+        const auto differences = compare::CompareImages(before, after);
+        benchmark::DoNotOptimize(differences.data());
+    }
+    state.counters["differences"] = static_cast<double>(listed);
+}
+BENCHMARK(CompareTwoImages)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,12 +4,14 @@
 
 #include "app/alignment_command.h"
 #include "app/app_identity.h"
+#include "app/compare_commands.h"
 #include "app/app_paths.h"
 #include "app/app_style.h"
 #include "app/main_window.h"
 #include "app/radio_commands.h"
 #include "app/single_instance.h"
 #include "app/editor_commands.h"
+#include "app/exchange_commands.h"
 #include "app/print_commands.h"
 #include "session/app_startup.h"
 
@@ -56,7 +58,9 @@ int main(int argc, char** argv) {
     instance.Listen([&window](const std::string& path) { window.OpenHandedFile(path); });
     InstallEditorCommands(window);
     InstallPrintCommands(window);
+    InstallExchangeCommands(window);
     InstallAlignmentCommand(window);
+    InstallCompareCommands(window);
     window.ShowAsStored();
     return QApplication::exec();
 }

@@ -3,14 +3,14 @@
 
 // The main window's menu commands as data: caption, shortcut, hint and help topic.
 enum class Cmd {
-    New, Open, Save, SaveAs, Print, Preview, PrintSetup, ExportPdf, Configure, Recent, Exit,
+    New, Open, Save, SaveAs, ImportChannels, ExportChannels, CompareFile, Print, Preview, PrintSetup, ExportPdf, Configure, Recent, Exit,
     Undo, Redo, Copy, Paste,
     Toolbar, StatusBar, Visible,
     Common, FunctionKey, ProgrammableIo, CwMessage, MultitoneTable, Scanning, MessageBank,
     Alignment, Compensation, StandbyOffset,
     Management, Pll,
     TwoTone, NsCtcss, NsDcs,
-    ReadRadio, WriteRadio,
+    ReadRadio, WriteRadio, CompareRadio,
     HelpTopics, GetStarted, CommonProblems, About,
 };
 inline constexpr int kCommandCount = static_cast<int>(Cmd::About) + 1;

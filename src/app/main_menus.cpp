@@ -60,7 +60,8 @@ void TfrmMain::BuildMenus() {
         return menu;
     };
     QMenu* file = addMenu("&File", {{Cmd::New, false}, {Cmd::Open, false}, {Cmd::Save, false}, {Cmd::SaveAs, false},
-                                    {Cmd::Print, true}, {Cmd::Preview, false}, {Cmd::PrintSetup, false}, {Cmd::ExportPdf, false},
+                                    {Cmd::ImportChannels, true}, {Cmd::ExportChannels, false},
+                                    {Cmd::CompareFile, false}, {Cmd::Print, true}, {Cmd::Preview, false}, {Cmd::PrintSetup, false}, {Cmd::ExportPdf, false},
                                     {Cmd::Configure, true}, {Cmd::Recent, true}});
     for (std::size_t n = 0; n < recentActions_.size(); ++n) {
         auto* a = new QAction(this);
@@ -100,7 +101,7 @@ void TfrmMain::BuildMenus() {
             [this] { Action(Cmd::StandbyOffset)->setVisible(StandbyOffsetShown(Document().FirmwareVersionNumber)); });
     addMenu("&Factory", {{Cmd::Management, false}, {Cmd::Pll, false}});
     addMenu("&Signal", {{Cmd::TwoTone, false}, {Cmd::NsCtcss, false}, {Cmd::NsDcs, false}});
-    addMenu("&Radio", {{Cmd::ReadRadio, false}, {Cmd::WriteRadio, false}});
+    addMenu("&Radio", {{Cmd::ReadRadio, false}, {Cmd::WriteRadio, false}, {Cmd::CompareRadio, true}});
     addMenu("&Help", {{Cmd::HelpTopics, false}, {Cmd::GetStarted, false}, {Cmd::CommonProblems, false},
                       {Cmd::About, true}});
 }

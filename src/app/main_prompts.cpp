@@ -15,27 +15,6 @@ QString Lines(const std::string& text) {
 constexpr const char* kDataFilter = "Q72 Files(*.Q72)";
 constexpr const char* kDataExtension = "Q72";
 
-// The open and save dialogs. The save dialog stays open on a read-only file or
-// folder, so the user can choose again there.
-class TDataFileDialog : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-
-    void accept() override {
-        const QStringList chosen = selectedFiles();
-        // A folder name only opens the folder.
-        if (!chosen.isEmpty() && fileMode() == AnyFile && !QFileInfo(chosen.front()).isDir()) {
-            // The chosen names already carry the default extension.
-            const std::string refusal = SaveTargetRefusal(chosen.front().toStdString());
-            if (!refusal.empty()) {
-                ShowErrorBox(this, Lines(refusal));
-                return;
-            }
-        }
-        QFileDialog::accept();
-    }
-};
-
 std::string AskPath(QWidget* owner, const std::string& folder, bool save) {
     TDataFileDialog dialog(owner, save ? QStringLiteral("Save As") : QStringLiteral("Open"),
                            QString::fromStdString(folder), QString::fromLatin1(kDataFilter));
@@ -47,6 +26,20 @@ std::string AskPath(QWidget* owner, const std::string& folder, bool save) {
 }
 
 }  // namespace
+
+void TDataFileDialog::accept() {
+    const QStringList chosen = selectedFiles();
+    // A folder name only opens the folder.
+    if (!chosen.isEmpty() && fileMode() == AnyFile && !QFileInfo(chosen.front()).isDir()) {
+        // The chosen names already carry the default extension.
+        const std::string refusal = SaveTargetRefusal(chosen.front().toStdString());
+        if (!refusal.empty()) {
+            ShowErrorBox(this, Lines(refusal));
+            return;
+        }
+    }
+    QFileDialog::accept();
+}
 
 SaveAnswer AskSaveQuestion(QWidget* parent) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromLatin1(kSaveQuestion),

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFileDialog>
 #include <QStringList>
 
 #include "session/app_session.h"
@@ -9,6 +10,14 @@ class QWidget;
 SaveAnswer AskSaveQuestion(QWidget* parent);
 // An error message box with an OK button ("\r\n" starts a new line).
 void ShowErrorBox(QWidget* parent, const QString& message);
+
+// The window's open and save dialogs. In save mode it stays open on a read-only
+// file or folder, so the user can choose again there.
+class TDataFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override;
+};
 
 // The document commands' questions, answered with message boxes and file dialogs.
 // Errors raised before the window is shown wait until it is (HoldErrors).

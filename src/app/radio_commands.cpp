@@ -1,10 +1,13 @@
 #include "app/radio_commands.h"
 
+#include <QAction>
 #include <QMessageBox>
 
 #include "help/help_contexts.h"
 #include "help/widgets/help_window.h"
+#include "app/compare_commands.h"
 #include "app/main_window.h"
+#include "compare/document_compare.h"
 #include "session/app_session.h"
 #include "link/clone.h"
 #include "link/widgets/clone_dialog.h"
@@ -20,15 +23,8 @@ CloneJob JobFor(int mode, const RadioLink& link) {
     job.radioWait = link.radioWait;
     job.accessMode = link.accessMode;
     job.backupFolder = link.backupFolder;
+    job.confirmWrite = link.confirmWrite;
     return job;
-}
-
-RadioLink LinkOf(TfrmMain& window) {
-    RadioLink link;
-    link.port = window.ComPort().toStdString();
-    link.radioWait = window.RadioWait();
-    link.accessMode = static_cast<int>(window.AccessMode());
-    return link;
 }
 
 // Edit > Undo's names of what the radio commands change.
@@ -43,6 +39,15 @@ void TakeFromDialog(TDocumentSession& session, const TfrmClone& dialog) {
 }
 
 }  // namespace
+
+RadioLink RadioLinkOf(TfrmMain& window) {
+    RadioLink link;
+    link.port = window.ComPort().toStdString();
+    link.radioWait = window.RadioWait();
+    link.accessMode = static_cast<int>(window.AccessMode());
+    link.confirmWrite = AskChangesToWrite;
+    return link;
+}
 
 bool ReadFromRadio(TDocumentSession& session, const RadioLink& link, QWidget* parent) {
     TfrmClone dialog(JobFor(kCloneRead, link), parent);
@@ -98,12 +103,18 @@ void InstallRadioCommands(TfrmMain& window) {
         if (!port.empty()) window.SetComPort(QString::fromStdString(port));
     });
     window.SetCommandHandler(Cmd::ReadRadio, [&window] {
-        if (ReadFromRadio(window.Session(), LinkOf(window), &window)) window.FullRefresh();
+        if (ReadFromRadio(window.Session(), RadioLinkOf(window), &window)) window.FullRefresh();
     });
     window.SetCommandHandler(Cmd::WriteRadio, [&window] {
         // Narrowed channels show before the transfer, and stay when nothing is written.
-        const WriteOutcome outcome = WriteToRadio(window.Session(), LinkOf(window), window.NarrowbandPhase(), &window,
+        const WriteOutcome outcome = WriteToRadio(window.Session(), RadioLinkOf(window), window.NarrowbandPhase(), &window,
                                                   [&window] { window.FullRefresh(); });
-        if (outcome.written) window.FullRefresh();
+        if (!outcome.written) return;
+        window.FullRefresh();
+        // A repeater that acknowledged every block may still hold something else.
+        QAction* check = window.Action(Cmd::CompareRadio);
+        QMessageBox ask(QMessageBox::Question, QString::fromLatin1(kNarrowbandCautionTitle),
+                        QString::fromLatin1(compare::kCompareNowQuestion), QMessageBox::Yes | QMessageBox::No, &window);
+        if (check->isEnabled() && ask.exec() == QMessageBox::Yes) check->trigger();
     });
 }

@@ -4,6 +4,7 @@
 
 class QWidget;
 class TDocumentSession;
+class TMap;
 class TfrmMain;
 
 // How the radio commands reach the repeater.
@@ -12,7 +13,12 @@ struct RadioLink {
     int radioWait = 10;        // H67WAIT
     int accessMode = 0;        // 0 user, 1 dealer, 2 factory
     std::string backupFolder;  // empty: the user's data folder
+    // Asked before a write sends anything (AskChangesToWrite); unset: no question.
+    std::function<bool(const TMap& held, const TMap& written, QWidget* parent)> confirmWrite;
 };
+
+// The window's port, settle delay and access mode, with the write's changes shown first.
+RadioLink RadioLinkOf(TfrmMain& window);
 
 // The commands below expect the grid commit step to have run.
 

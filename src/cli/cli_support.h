@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+class TMap72;
+class TQVmem;
+
 // What every verb of qv72-cli shares: its arguments and exit codes.
 namespace cli {
 
@@ -34,5 +37,8 @@ bool TakeOption(Args& args, const std::string& name, std::string& value, std::st
 int AccessModeOf(const std::string& name);
 // Takes a "--name" switch out of args.
 bool TakeSwitch(Args& args, const std::string& name);
+
+// Opens a data file into doc and image; false, with the message printed, when it cannot.
+bool LoadDataFile(const std::string& path, TQVmem& doc, TMap72& image);
 
 }  // namespace cli

@@ -50,14 +50,6 @@ const char* KindName(FieldKind kind) {
     return "";
 }
 
-// The label without its accelerator, after its group's caption.
-std::string Plain(const editors::EditorField& f) {
-    std::string out = f.group.empty() ? "" : f.group + (f.label.empty() ? "" : ": ");
-    for (char c : f.label)
-        if (c != '&') out += c;
-    return out;
-}
-
 std::string Joined(const std::vector<std::string>& items) {
     std::string out;
     for (const auto& item : items) out += (out.empty() ? "" : " | ") + item;
@@ -93,7 +85,7 @@ int Fields(const Args& args) {
         TQVmem scratch = doc;
         const EditorSession s(*def, scratch, TAccessMode::Factory);
         for (std::size_t i = 0; i < s.Count(); ++i)
-            std::cout << Key(*def, s.Field(i)) << '\t' << KindName(s.Field(i).kind) << '\t' << Plain(s.Field(i))
+            std::cout << Key(*def, s.Field(i)) << '\t' << KindName(s.Field(i).kind) << '\t' << editors::PlainLabel(s.Field(i))
                       << '\t' << Accepts(s, i) << '\n';
     }
     return kOk;

@@ -4,11 +4,14 @@
 #include <iostream>
 
 #include "cli/align_verb.h"
+#include "cli/channel_verbs.h"
 #include "cli/cli_support.h"
+#include "cli/compare_verbs.h"
 #include "cli/document_verbs.h"
 #include "cli/editor_verbs.h"
 #include "cli/radio_verbs.h"
 #include "cli/report_verb.h"
+#include "files/data_file.h"
 
 namespace cli {
 
@@ -19,13 +22,16 @@ const Verb* const kVerbs[] = {
     &kEncodeVerb,
     &kInfoVerb,
     &kHexVerb,
+    &kDiffVerb,
     &kPortsVerb,
     &kReadVerb,
     &kWriteVerb,
+    &kVerifyVerb,
     &kReportVerb,
     &kFieldsVerb,
     &kGetVerb,
     &kSetVerb,
+    &kChannelsVerb,
     &kAlignVerb,
 };
 
@@ -87,6 +93,12 @@ bool TakeSwitch(Args& args, const std::string& name) {
     if (at == args.end()) return false;
     args.erase(at);
     return true;
+}
+
+bool LoadDataFile(const std::string& path, TQVmem& doc, TMap72& image) {
+    const FileResult opened = OpenDataFile(path, doc, image);
+    if (!opened) Fail(opened.message);
+    return opened.ok;
 }
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/cli_support.h"
+#include "cli/compare_verbs.h"
 #include "cli/stop_signals.h"
 #include "link/clone_events.h"
 
@@ -26,10 +27,11 @@ private:
 };
 
 // The clone dialog's part on a terminal: progress dots and messages on stderr,
-// questions answered by --yes.
+// questions answered by --yes, a write's changes listed before it is sent (and
+// only listed in a dry run).
 class TerminalEvents : public TCloneEvents {
 public:
-    explicit TerminalEvents(bool yes) : yes_(yes) {}
+    explicit TerminalEvents(bool yes, bool dryRun = false) : yes_(yes), dryRun_(dryRun) {}
     void HoldSignalsWhileWriting(StopSignals& stops) { signals_ = &stops; }
     void ProgressReset() override { EndLine(); }
     void ProgressStep() override {
@@ -52,7 +54,21 @@ public:
                   << (yes_ ? "Yes (--yes)" : "No (give --yes to answer Yes)") << '\n';
         return yes_;
     }
+    bool ConfirmWrite(const TMap& held, const TMap& written) override {
+        EndLine();
+        const auto changes = compare::CompareImages(held, written);
+        if (changes.empty()) {
+            std::cerr << "The repeater already holds this data.\n";
+        } else {
+            std::cerr << "Changes to write:\n";
+            PrintDifferences(std::cerr, changes, false);
+        }
+        previewed_ = true;
+        return !dryRun_;
+    }
     bool Shown() const { return shown_; }
+    // The changes were listed: a dry run ends there.
+    bool Previewed() const { return previewed_; }
 
 private:
     void EndLine() {
@@ -60,6 +76,8 @@ private:
         dots_ = false;
     }
     bool yes_;
+    bool dryRun_;
+    bool previewed_ = false;
     StopSignals* signals_ = nullptr;
     bool dots_ = false;
     bool shown_ = false;

@@ -13,6 +13,7 @@
 #include "files/radio_backups.h"
 #include "image/map72.h"
 #include "link/clone.h"
+#include "link/clone_protocol.h"
 #include "link/port_discovery.h"
 #include "link/radio_thread.h"
 #include "model/decimal.h"
@@ -34,21 +35,24 @@ struct LinkOptions {
     }
 };
 
-int RunClone(const LinkOptions& link, int mode, TQVmem& doc, TMap72& image, int accessMode, bool yes) {
+// dryRun: a write that reads the repeater, lists its changes and sends nothing.
+int RunClone(const LinkOptions& link, int mode, TQVmem& doc, TMap72& image, int accessMode, bool yes,
+             bool dryRun = false) {
     int settle = 10, timeout = 0;
     if (!link.wait.empty() && !ParseInt(link.wait, settle)) return Fail("--wait needs a number of milliseconds");
     if (!link.timeout.empty() && (!ParseInt(link.timeout, timeout) || timeout <= 0))
         return Fail("--timeout needs a whole number of seconds above 0");
     const QtApplication qt;
-    TerminalEvents events(yes);
+    TerminalEvents events(yes, dryRun);
     TClone clone(link.port, settle, events);
     clone.FirstAnswerTimeout = std::chrono::seconds(timeout);
     // Ctrl-C and SIGTERM cancel as the window's Cancel button does.
     StopSignals stops(clone.Cancel);
     events.HoldSignalsWhileWriting(stops);
-    // Nothing in the repeater is ever lost: what it held is kept before a write is sent.
-    clone.KeepRadioImage = [](const TMap& radioImage) {
-        return KeepRadioBackup(BackupKind::BeforeWrite, radioImage.Data());
+    // Nothing in the repeater is ever lost: what it held is kept before a write is
+    // sent (a dry run sends nothing, so its read is kept as any read is).
+    clone.KeepRadioImage = [dryRun](const TMap& radioImage) {
+        return KeepRadioBackup(dryRun ? BackupKind::Read : BackupKind::BeforeWrite, radioImage.Data());
     };
     TthrdRadio worker(clone, mode, doc, image, accessMode);
     std::cerr << link.port << ": " << CloneDialogTextFor(mode).message << '\n' << kWaitingText << '\n';
@@ -58,6 +62,10 @@ int RunClone(const LinkOptions& link, int mode, TQVmem& doc, TMap72& image, int 
             return Fail(signal + " came while the repeater was being written: the write was finished first, "
                                  "so the repeater is not left half written");
         return Fail("Stopped by " + signal + ": nothing was written");
+    }
+    if (dryRun && result == kLinkCancelled && events.Previewed()) {
+        std::cerr << "Dry run: nothing was written.\n";
+        return kOk;
     }
     if (result == kLinkOk && mode == kCloneRead) {
         if (const std::string problem = KeepRadioBackup(BackupKind::Read, image.Data()); !problem.empty())
@@ -117,6 +125,7 @@ int Write(const Args& given) {
     std::string mode, problem;
     if (!link.Take(args, problem) || !TakeOption(args, "--mode", mode, problem)) return UsageError(kWriteVerb, problem);
     const bool yes = TakeSwitch(args, "--yes");
+    const bool dryRun = TakeSwitch(args, "--dry-run");
     const int accessMode = AccessModeOf(mode);
     if (accessMode < 0) return UsageError(kWriteVerb, "--mode is user, dealer or factory");
     if (args.size() != 1 || link.port.empty()) return UsageError(kWriteVerb, "expected --port P and FILE.Q72");
@@ -126,14 +135,42 @@ int Write(const Args& given) {
     const FileResult opened = OpenDataFile(args[0], doc, image);
     if (!opened) return Fail(opened.message);
     if (!PassNarrowbandCaution(doc, yes)) return kFailed;
-    return RunClone(link, kCloneWrite, doc, image, accessMode, yes);
+    return RunClone(link, kCloneWrite, doc, image, accessMode, yes, dryRun);
+}
+
+// Reads the repeater and lists how it differs from what a write of FILE would
+// leave in it: the access mode's range, channel checksums set as a write sets them.
+int Verify(const Args& given) {
+    Args args = given;
+    LinkOptions link;
+    std::string mode, problem;
+    if (!link.Take(args, problem) || !TakeOption(args, "--mode", mode, problem))
+        return UsageError(kVerifyVerb, problem);
+    const int accessMode = AccessModeOf(mode);
+    if (accessMode < 0) return UsageError(kVerifyVerb, "--mode is user, dealer or factory");
+    if (args.size() != 1 || link.port.empty()) return UsageError(kVerifyVerb, "expected --port P and FILE.Q72");
+
+    TQVmem doc, radioDoc;
+    TMap72 image, radioImage;
+    const FileResult opened = OpenDataFile(args[0], doc, image);
+    if (!opened) return Fail(opened.message);
+    image.Encode(doc);
+    if (RunClone(link, kCloneRead, radioDoc, radioImage, 0, false) != kOk) return kFailed;
+    const auto differences =
+        compare::CompareImages(radioImage, clone_protocol::ImageAfterWrite(radioImage, image, accessMode));
+    PrintDifferences(std::cout, differences, false);
+    if (differences.empty()) std::cerr << "The repeater holds this document.\n";
+    return differences.empty() ? kOk : kFailed;
 }
 
 }  // namespace
 
 const Verb kPortsVerb{"ports", "", "list the serial ports, as the configuration dialog does", Ports};
 const Verb kReadVerb{"read", "--port P -o OUT.Q72 [--wait MS] [--timeout SECONDS]", "read the repeater into a data file", Read};
-const Verb kWriteVerb{"write", "--port P FILE.Q72 [--mode user|dealer|factory] [--yes] [--wait MS] [--timeout SECONDS]",
-                      "write a data file to the repeater", Write};
+const Verb kWriteVerb{"write",
+                      "--port P FILE.Q72 [--mode user|dealer|factory] [--yes] [--dry-run] [--wait MS] [--timeout SECONDS]",
+                      "write a data file to the repeater, its changes listed first", Write};
+const Verb kVerifyVerb{"verify", "--port P FILE.Q72 [--mode user|dealer|factory] [--wait MS] [--timeout SECONDS]",
+                       "compare the repeater with what a write of the file leaves in it; exit 0 the same", Verify};
 
 }  // namespace cli

@@ -5,4 +5,5 @@ namespace cli {
 extern const Verb kPortsVerb;
 extern const Verb kReadVerb;
 extern const Verb kWriteVerb;
+extern const Verb kVerifyVerb;
 }  // namespace cli

@@ -61,6 +61,13 @@ EditorField Text(std::string control, std::string label, std::string hint, Bindi
     return Make(FieldKind::Text, std::move(control), std::move(label), std::move(hint), std::move(binding));
 }
 
+std::string PlainLabel(const EditorField& f) {
+    std::string out = f.group.empty() ? "" : f.group + (f.label.empty() ? "" : ": ");
+    for (char c : f.label)
+        if (c != '&') out += c;
+    return out;
+}
+
 void Place(std::vector<EditorField>& fields, std::size_t first, std::size_t count, const std::string& page,
            const std::string& group) {
     for (std::size_t i = first; i < first + count && i < fields.size(); ++i) {

@@ -126,6 +126,10 @@ EditorField Radio(std::string control, std::string label, std::string hint, std:
 EditorField Check(std::string control, std::string label, std::string hint, Binding binding);
 EditorField Text(std::string control, std::string label, std::string hint, Binding binding);
 
+// The field's label as a user reads it: after its group's caption, without the
+// accelerator's "&" ("Process on Fan Malfunction: TX Power").
+std::string PlainLabel(const EditorField& f);
+
 // Places the fields (from `first` on, all when -1 is not given) on a page and group.
 void Place(std::vector<EditorField>& fields, std::size_t first, std::size_t count, const std::string& page,
            const std::string& group = {});

@@ -27,6 +27,41 @@ CellAction Changed(bool changed) {
     return action;
 }
 
+std::string OneOf(const std::vector<std::string>& texts) {
+    std::string list;
+    for (const std::string& t : texts) list += (list.empty() ? "" : ", ") + t;
+    return "is not one of " + list;
+}
+
+std::vector<std::string> GroupTexts() {
+    std::vector<std::string> texts{kGroupOffText};
+    for (int group = 0; !GroupName(group).empty(); ++group) texts.push_back(GroupName(group));
+    return texts;
+}
+
+// Whether a text could have been typed into the column's editor and means a value there:
+// every character one its keys take, and a number where the column wants one.
+bool Typeable(int col, const std::string& text) {
+    if (EditorPasteText(col, text).size() != text.size()) return false;
+    std::string number;
+    switch (ColumnAt(col).kind) {
+        case kCwText: return true;
+        case kFrequency:
+        case kDecimal: return DecimalText(text, number);
+        default: return !DigitsOnly(text).empty();
+    }
+}
+
+std::string TypedRefusal(int col) {
+    switch (ColumnAt(col).kind) {
+        case kFrequency: return "is not a frequency in MHz";
+        case kInteger: return "is not a whole number";
+        case kTime: return "is not a time (mm:ss)";
+        case kDecimal: return "is not a number";
+        default: return "holds a character CW cannot send";
+    }
+}
+
 CellAction OpenPickList(PickKind kind, const std::string& current) {
     CellAction action{CellAction::kOpenPickList, current};
     action.pick = kind;
@@ -39,16 +74,20 @@ void GridRows::Fill() {
     for (int i = 0; i < kChannelRows; ++i) FillRow(channels_.Items(i), i + 1, doc_, rows_[i]);
 }
 
-bool GridRows::Refused(int index, int col, const std::string& text) const {
+int GridRows::BlockedBy(int index, int col, const std::string& text) const {
     const auto& cells = rows_[index].cells;
+    auto when = [](bool blocked, int by) { return blocked ? by : -1; };
     switch (col) {
-        case Column::RepeatBase: return text == "R" && cells[Column::Duplex] == "-";  // no repeating on a simplex channel
-        case Column::Compander: return cells[Column::WideNarrow] == "W" || cells[Column::RepeatBase] == "R";
+        // No repeating on a simplex channel.
+        case Column::RepeatBase: return when(text == "R" && cells[Column::Duplex] == "-", Column::Duplex);
+        case Column::Compander:
+            if (cells[Column::WideNarrow] == "W") return Column::WideNarrow;
+            return when(cells[Column::RepeatBase] == "R", Column::RepeatBase);
         case Column::Encryption:
-        case Column::Scan: return cells[Column::RepeatBase] == "R";
-        case Column::Squelch: return cells[Column::Squelch] == "P";
-        case Column::CwInterval: return cells[Column::CwIdEnable] == "-";
-        default: return false;
+        case Column::Scan: return when(cells[Column::RepeatBase] == "R", Column::RepeatBase);
+        case Column::Squelch: return when(cells[Column::Squelch] == "P", Column::Squelch);
+        case Column::CwInterval: return when(cells[Column::CwIdEnable] == "-", Column::CwIdEnable);
+        default: return -1;
     }
 }
 
@@ -180,6 +219,37 @@ bool GridRows::PasteText(int index, int col, const std::string& pasted) {
     const auto texts = ValueTexts(col);
     if (std::find(texts.begin(), texts.end(), text) == texts.end()) return false;
     return SetCell(index, col, text);
+}
+
+CellEntry GridRows::EnterText(int index, int col, const std::string& text) {
+    if (!InUse(index) || col <= Column::Number) return {false, "is refused: the channel is not in use"};
+    const std::string& cell = rows_[index].cells[col];
+    if (cell == text) return {};
+    // A paste that leaves the cell as it was takes the text as well: " v" on "v".
+    auto pasted = [&](const std::string& refusal) -> CellEntry {
+        if (PasteText(index, col, text)) return {true, ""};
+        return {false, Trim(text) == cell ? "" : refusal};
+    };
+    if (IsSubAudio(col)) {
+        if (text == kToneOffText) return {SetCell(index, col, text), ""};  // where the quick change goes
+        return pasted(Trim(text).rfind("D-", 0) == 0 ? "is not a DCS code" : "is not a tone");
+    }
+    if (col == Column::Squelch) {
+        const std::string level = Trim(text);
+        if (level != "P" && (level.empty() || DigitsOnly(level) != level)) return {false, "is not P or a level 0-255"};
+        return {PasteText(index, col, text), ""};
+    }
+    if (col == Column::Dsht) return pasted(OneOf(DshtTexts(doc_.FirmwareVersionNumber)));
+    if (col == Column::ToneGroup) return pasted(OneOf(GroupTexts()));
+    if (const int by = BlockedBy(index, col, text); by >= 0)
+        return {false, "is refused while " + ColumnHeading(by) + " is " + rows_[index].cells[by]};
+    if (IsTypedColumn(col)) {
+        if (text.size() > static_cast<std::size_t>(ColumnAt(col).number))
+            return {false, "is longer than the " + std::to_string(ColumnAt(col).number) + " characters the cell takes"};
+        if (!Typeable(col, text)) return {false, TypedRefusal(col)};
+        return {PasteText(index, col, text), ""};
+    }
+    return pasted(OneOf(ValueTexts(col)));
 }
 
 bool GridRows::PasteChannel(int index, const TChannel& source, const ItemVisibility& visibility) {

@@ -32,6 +32,13 @@ struct CellAction {
     PickKind pick = PickKind::Ctcss;
 };
 
+// What a text entered into a cell came to: changed or not, or why the grid does
+// not take it ("is not a tone", "is refused while W/N is W"), to follow the text.
+struct CellEntry {
+    bool changed = false;
+    std::string refusal;  // "" when the text was taken
+};
+
 class GridRows {
 public:
     GridRows(TChannels& channels, const TQVmem& doc) : channels_(channels), doc_(doc) { Fill(); }
@@ -60,6 +67,11 @@ public:
     bool PasteText(int index, int col, const std::string& text);
     // A whole channel pasted onto a row: the fields of the visible columns only.
     bool PasteChannel(int index, const TChannel& source, const ItemVisibility& visibility);
+    // A text put into a cell of a channel in use as a user could put it there: what a
+    // paste takes, with every character one the column's keys type, or a sub-audio
+    // tone switched off; for channel lists read from files. The typed columns' rules
+    // convert it (clamps, raster), the cross-field rules follow.
+    CellEntry EnterText(int index, int col, const std::string& text);
 
     // A change of a cell as Edit > Undo names it: "Frequency Receive of channel 5";
     // on the number cell "Channel 5 in use" or "Channel 5 out of use".
@@ -67,7 +79,9 @@ public:
 
 private:
     CellAction EditAction(int index, int col);
-    bool Refused(int index, int col, const std::string& text) const;
+    bool Refused(int index, int col, const std::string& text) const { return BlockedBy(index, col, text) >= 0; }
+    // The column whose cell keeps this one from taking text, or -1.
+    int BlockedBy(int index, int col, const std::string& text) const;
     bool SetCell(int index, int col, const std::string& text);
     void ApplyCrossRules(ChannelRow& row, int col);
     std::string PresetLevelText(int index) const;

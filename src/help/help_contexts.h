@@ -47,6 +47,9 @@ inline constexpr int kFileData = 98335;
 inline constexpr int kChannelGrid = 98336;
 inline constexpr int kPickList = 98337;
 inline constexpr int kMainWindow = 98338;
+inline constexpr int kFileChannels = 98339;
+inline constexpr int kFileCompare = 98345;
+inline constexpr int kRadioCompare = 98346;
 inline constexpr int kEditUndo = 98361;
 inline constexpr int kEditRedo = 98362;
 

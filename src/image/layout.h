@@ -24,5 +24,7 @@ inline constexpr ListPlace kNsDcs{0x0768, 6, "NsDcs"};
 // Channel record bytes outside the layout; the last carries the record's checksum
 // when the image goes to the repeater.
 inline constexpr int kChannelChecksumOffset = 0x3F;
+// The sum of the bytes before the checksum of channel record ch (0-31), modulo 256.
+uint8_t ChannelRecordSum(const TMap& image, int ch);
 
 }  // namespace layout

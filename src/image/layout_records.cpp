@@ -87,6 +87,13 @@ const FieldRow<TNSTDcs> kNsDcsRows[] = {
 
 }  // namespace
 
+uint8_t ChannelRecordSum(const TMap& image, int ch) {
+    const int start = kChannels.start + kChannels.stride * ch;
+    unsigned sum = 0;
+    for (int i = 0; i < kChannelChecksumOffset; ++i) sum += image.Data()[start + i];
+    return static_cast<uint8_t>(sum);
+}
+
 std::span<const FieldRow<TChannel>> ChannelRows() { return kChannelRows; }
 std::span<const FieldRow<TMainte>> MessageBankRows() { return kMessageBankRows; }
 std::span<const FieldRow<TTone2>> TwoToneRows() { return kTwoToneRows; }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+class TMap;
+
 // A message box the clone exchange raises: its text, caption and icon.
 struct CloneMessage {
     enum class Icon { None, Warning, Error };
@@ -24,4 +26,11 @@ public:
     virtual void ShowMessage(const CloneMessage& message) = 0;
     // A Yes/No box; true for Yes.
     virtual bool AskYesNo(const CloneMessage& message) = 0;
+    // Before a write sends anything, once the product checks passed: what the
+    // repeater holds and what it will hold afterwards. False writes nothing.
+    virtual bool ConfirmWrite(const TMap& held, const TMap& written) {
+        (void)held;
+        (void)written;
+        return true;
+    }
 };

@@ -1,5 +1,7 @@
 #include "link/clone_protocol.h"
 
+#include <algorithm>
+
 #include "image/layout.h"
 
 namespace clone_protocol {
@@ -21,27 +23,29 @@ int FirstAddressForHeader(uint8_t header) {
     return -1;
 }
 
-namespace {
-uint8_t RecordSum(const TMap& image, int start) {
-    unsigned sum = 0;
-    for (int i = 0; i < layout::kChannelChecksumOffset; ++i) sum += image.Data()[start + i];
-    return static_cast<uint8_t>(sum);
-}
-}  // namespace
-
 void SetChannelChecksums(TMap& image) {
     for (int ch = 0; ch < 32; ++ch) {
         const int start = layout::kChannels.start + ch * layout::kChannels.stride;
-        image.Data()[start + layout::kChannelChecksumOffset] = RecordSum(image, start);
+        image.Data()[start + layout::kChannelChecksumOffset] = layout::ChannelRecordSum(image, ch);
     }
 }
 
 bool ChannelChecksumsValid(const TMap& image) {
     for (int ch = 0; ch < 32; ++ch) {
         const int start = layout::kChannels.start + ch * layout::kChannels.stride;
-        if (image.Data()[start + layout::kChannelChecksumOffset] != RecordSum(image, start)) return false;
+        if (image.Data()[start + layout::kChannelChecksumOffset] != layout::ChannelRecordSum(image, ch)) return false;
     }
     return true;
+}
+
+TMap ImageAfterWrite(const TMap& held, const TMap& image, int accessMode) {
+    TMap sent = image;
+    if (accessMode == 1) std::copy_n(held.Data().begin(), kDealerKeptBytes, sent.Data().begin());
+    SetChannelChecksums(sent);
+    TMap after = held;
+    const int first = WritePlanFor(accessMode).firstAddress;
+    std::copy(sent.Data().begin() + first, sent.Data().begin() + kWriteEnd, after.Data().begin() + first);
+    return after;
 }
 
 }  // namespace clone_protocol

@@ -33,6 +33,14 @@ struct WritePlan {
 };
 WritePlan WritePlanFor(int accessMode);
 
+// A dealer write sends the repeater's own first bytes (0x0000-0x001B) back unchanged.
+inline constexpr int kDealerKeptBytes = 0x001C;
+
+// What the repeater holds after a write of image in this access mode over what it
+// held: the written range taken from image with its channel checksums set as the
+// write sets them, the rest (and a dealer write's kept bytes) as held.
+TMap ImageAfterWrite(const TMap& held, const TMap& image, int accessMode);
+
 // The address a write starting with this header begins at, or -1 for a header
 // no write uses.
 int FirstAddressForHeader(uint8_t header);

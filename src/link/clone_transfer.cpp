@@ -10,8 +10,6 @@ using namespace clone_protocol;
 
 namespace {
 
-constexpr int kDealerKeptBytes = 0x001C;  // the radio's own bytes 0x0000-0x001B
-
 bool SameProduct(const TQVmem& doc, const TQVmem& radio) {
     const bool sameFrequency = doc.FrequencyType == radio.FrequencyType;
     const bool samePower = radio.PaUnit100W == 1 || doc.TxPowerType == radio.TxPowerType;
@@ -69,6 +67,11 @@ int TClone::Download(TQVmem& doc, TMap72& image, int accessMode) {
     }
     if (result == kLinkOk && accessMode == 1)
         std::copy_n(radioImage.Data().begin(), kDealerKeptBytes, image.Data().begin());
+    if (result == kLinkOk && !Cancel &&
+        !events_.ConfirmWrite(radioImage, ImageAfterWrite(radioImage, image, accessMode))) {
+        Cancel = true;
+        result = kLinkCancelled;
+    }
     if (result == kLinkOk && !Cancel) result = Connect(CMD_WRITE);
     if (result == kLinkOk && !Cancel) result = SendImage(image, accessMode);
     if (Cancel) return kLinkCancelled;

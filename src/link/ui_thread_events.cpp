@@ -29,3 +29,9 @@ bool TUiThreadEvents::AskYesNo(const CloneMessage& message) {
     OnContextThread([this, &message, &yes] { yes = target_.AskYesNo(message); });
     return yes;
 }
+
+bool TUiThreadEvents::ConfirmWrite(const TMap& held, const TMap& written) {
+    bool write = false;
+    OnContextThread([this, &held, &written, &write] { write = target_.ConfirmWrite(held, written); });
+    return write;
+}

@@ -19,6 +19,7 @@ public:
     void DisableCancel() override;
     void ShowMessage(const CloneMessage& message) override;
     bool AskYesNo(const CloneMessage& message) override;
+    bool ConfirmWrite(const TMap& held, const TMap& written) override;
 
 private:
     template <typename F>

@@ -108,6 +108,13 @@ bool TDocumentSession::NewDocument() {
     return true;
 }
 
+bool TDocumentSession::ChangeDocument(const std::string& name, const TQVmem& changed) {
+    const ChangeStart start = StartChange();
+    Doc.Assign(changed);
+    GridChannels = Doc.Channels;
+    return Record(name, start);
+}
+
 bool TDocumentSession::LoadTemplate(int bandSelect, int destination) {
     const FileResult loaded =
         OpenDataFile(TemplatePath(bandSelect, destination, paths_.templatesFolder, paths_.defaultFile), Doc, Image);
@@ -174,13 +181,6 @@ bool TDocumentSession::Record(const std::string& name, const ChangeStart& start,
         Modified = true;
     }
     return recorded;
-}
-
-bool TDocumentSession::Change(const std::string& name, const std::function<void()>& change, StepCell cell) {
-    const ChangeStart start = StartChange();
-    change();
-    GridChannels = Doc.Channels;
-    return Record(name, start, cell);
 }
 
 bool TDocumentSession::CommitGrid(const std::string& name, StepCell cell) {

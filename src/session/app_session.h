@@ -3,7 +3,6 @@
 // and its file, its undo history, settings file keys, recent files, start-up order,
 // window placement, band templates, the factory password check, the port setting,
 // the install layout).
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -89,6 +88,11 @@ public:
     bool OpenFile(const std::string& path);
     // Loads path as the current document: name, recent list, grid copy.
     bool LoadFile(const std::string& path);
+    // A change made to the whole document in one go, outside the grid and the
+    // editors (an import of channels): the document takes changed, the grid's copy
+    // follows, and the change is one undo step named name (the document modified).
+    // Every such change passes here once. True when a step was recorded.
+    bool ChangeDocument(const std::string& name, const TQVmem& changed);
     // Loads the template of a band into the document and image; a failure is
     // reported and false returned.
     bool LoadTemplate(int bandSelect, int destination);
@@ -102,9 +106,6 @@ public:
     // cleared when the change ends Loaded. True when a step was recorded.
     bool Record(const std::string& name, const ChangeStart& start, StepCell cell = {},
                 StepEnd end = StepEnd::Modified);
-    // A change in one call: change edits Doc (its channels too), the grid's copy
-    // follows, and the change becomes one step (an import of channels, say).
-    bool Change(const std::string& name, const std::function<void()>& change, StepCell cell = {});
     // The grid's commit step: GridChannels copied into the document when they
     // differ, recorded as one step. True when a step was recorded.
     bool CommitGrid(const std::string& name, StepCell cell = {});

@@ -147,6 +147,8 @@ const SimOption kOptions[] = {
      [](SimSettings& s, const char* v) { return BlockNumber(v, s.options.faults.nakBlock); }},
     {"--hang-up-in-write-block", "K", "write: drop the line after block K's header",
      [](SimSettings& s, const char* v) { return BlockNumber(v, s.options.faults.hangUpInWriteBlock); }},
+    {"--miswrite-block", "K", "write: acknowledge block K but store its first byte inverted",
+     [](SimSettings& s, const char* v) { return BlockNumber(v, s.options.faults.miswriteBlock); }},
     {"--silent", nullptr, "never answer (a repeater switched off)",
      [](SimSettings& s, const char*) { return Flag(s.options.faults.silent); }},
     {"--chatter", nullptr, "answer a command with endless noise",

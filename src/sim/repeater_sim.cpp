@@ -187,6 +187,7 @@ void RepeaterSim::ReceiveImage() {
             continue;  // the PC gives up and ends with END_MARK
         }
         std::copy(rest.begin(), rest.begin() + dataLength, image_.Data().begin() + position);
+        if (block == f.miswriteBlock && dataLength > 0) image_.Data()[position] ^= 0xFF;
         record_.written.push_back({header, position});
         position += dataLength;
         if (!Out(ACK)) return;

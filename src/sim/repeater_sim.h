@@ -19,6 +19,7 @@ struct SimFaults {
     int nakBlock = 0;       // write: answer block k with NAK
     int hangUpInBlock = 0;  // read: drop the line halfway through block k
     int hangUpInWriteBlock = 0;  // write: drop the line after block k's header
+    int miswriteBlock = 0;  // write: acknowledge block k but store its first byte inverted
     int shortBlock = 0;     // read: block k claims L = 1, no room for a checksum
     bool badHeader = false; // read: the first block's header is not BLOCK_HDR
     bool endFirst = false;  // read: END_MARK at once, no blocks

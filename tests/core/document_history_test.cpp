@@ -179,9 +179,12 @@ TEST_F(SessionHistoryTest, EachChangeUndoesToTheBytesBefore) {
              EXPECT_TRUE(s.CommitGrid("Frequency Receive of channel 5", {5, 4}));
          },
          true},
-        {"a change in one call",
+        {"an import of channels",
          [](TDocumentSession& s) {
-             s.Change("Import channels", [&s] { s.Doc.Channels.Items(9).InUse = 1; s.Doc.Channels.Items(9).CwId = "AB1CD"; });
+             TQVmem imported = s.Doc;
+             imported.Channels.Items(9).InUse = 1;
+             imported.Channels.Items(9).CwId = "AB1CD";
+             s.ChangeDocument("Import Channels", imported);
              EXPECT_EQ(s.GridChannels, s.Doc.Channels);
          },
          true},
@@ -228,7 +231,7 @@ TEST_F(SessionHistoryTest, UnchangedChannelsMakeNoStep) {
     TDocumentSession s = Session();
     s.StartUp(DataFile("site.Q72", "1B010001"));
     EXPECT_FALSE(s.CommitGrid("Channel changes"));
-    EXPECT_FALSE(s.Change("Import channels", [] {}));
+    EXPECT_FALSE(s.ChangeDocument("Import Channels", s.Doc));
     EXPECT_FALSE(s.History.CanUndo());
     EXPECT_FALSE(s.Modified);
 }
@@ -239,7 +242,11 @@ TEST_F(SessionHistoryTest, SavesMarkTheCleanStateAndLoadsStartAfresh) {
     TDocumentSession s = Session();
     s.StartUp(site);
     const std::string openedCw = s.Doc.Channels.Items(0).CwId;
-    auto change = [&s](const std::string& cw) { s.Change("CW", [&] { s.Doc.Channels.Items(0).CwId = cw; }); };
+    auto change = [&s](const std::string& cw) {
+        TQVmem changed = s.Doc;
+        changed.Channels.Items(0).CwId = cw;
+        s.ChangeDocument("CW", changed);
+    };
     change("A");
     ASSERT_TRUE(s.Save());
     EXPECT_FALSE(s.Modified);

@@ -1,6 +1,8 @@
 // qv72-cli's radio verbs as a user runs them: the programs qv72-cli and
 // qv72-sim, talking over a pseudo-terminal.
 #include "cli_fixture.h"
+#include "grid/channel_cells.h"
+#include "link/clone_protocol.h"
 
 namespace {
 
@@ -78,6 +80,9 @@ TEST_F(CliRadio, AWrongRadioCommandLineIsAUsageError) {
         {"write --port ttyNONE --mode admin x.Q72", "--mode is user, dealer or factory"},
         {"write x.Q72", "expected --port P and FILE.Q72"},
         {"write --port ttyNONE a.Q72 b.Q72", "Usage: qv72-cli write"},
+        {"verify --port ttyNONE", "expected --port P and FILE.Q72"},
+        {"verify --port ttyNONE --mode admin x.Q72", "--mode is user, dealer or factory"},
+        {"verify x.Q72 --port", "--port needs a value"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Cli(c.args), 2) << c.args;
@@ -187,6 +192,84 @@ TEST_F(CliRadio, CtrlCOrSigtermEndsAWaitCleanly) {
     // The port was closed and its lock released: the next read gets as far as waiting.
     EXPECT_EQ(Cli("read --port " + port_ + " -o " + out.string() + " --timeout 1"), 1);
     EXPECT_TRUE(Says("qv72-cli: Timeout\n")) << output;
+}
+
+// A repeater with narrow channels only (the narrowband caution stays quiet),
+// its channel checksums set as a repeater keeps them.
+Radio NarrowRadio() {
+    Radio radio = MakeRadio();
+    for (TChannel& ch : radio.doc.Channels) ch.WideNarrow = 0;
+    radio.image.Encode(radio.doc);
+    clone_protocol::SetChannelChecksums(radio.image);
+    return radio;
+}
+
+// The document to write: the repeater's own, with channel 2 moved.
+Radio Moved(const Radio& radio) {
+    Radio mine = radio;
+    mine.doc.Channels.Items(1).RxFrequency = TDecimal::FromHertz(147012500);
+    mine.image.Encode(mine.doc);
+    return mine;
+}
+
+TEST_F(CliRadio, AWriteListsItsChangesFirstAndADryRunOnlyLists) {
+    const Radio radio = NarrowRadio();
+    StartSim(radio.image);
+    const Radio mine = Moved(radio);
+    WriteImage(dir_ / "mine.Q72", mine.image);
+    const std::string file = (dir_ / "mine.Q72").string();
+    const std::string change = "channel 2  Frequency Receive: " +
+                               grid::HertzToMegahertzText(radio.doc.Channels.Items(1).RxFrequency.ToHertz()) +
+                               " -> 147.01250\n";
+
+    ASSERT_EQ(Cli("write --port " + port_ + " --yes --dry-run " + file), 0) << output;
+    EXPECT_TRUE(Says("Changes to write:\n" + change)) << output;
+    EXPECT_TRUE(Says("Dry run: nothing was written.")) << output;
+    EXPECT_FALSE(Says("Download is completed")) << output;
+    EXPECT_EQ(Backups("read-").size(), 1u);  // a dry run only reads
+    EXPECT_TRUE(Backups("before-write-").empty());
+
+    ASSERT_EQ(Cli("write --port " + port_ + " --yes " + file), 0) << output;
+    EXPECT_LT(output.find("Changes to write:\n" + change), output.find("Download is completed")) << output;
+    ASSERT_EQ(Cli("verify --port " + port_ + " " + file), 0) << output;
+    EXPECT_TRUE(Says("The repeater holds this document.")) << output;
+    ASSERT_EQ(Cli("write --port " + port_ + " --yes --dry-run " + file), 0) << output;
+    EXPECT_TRUE(Says("The repeater already holds this data.\n")) << output;
+    StopSim();
+    TMap expected = clone_protocol::ImageAfterWrite(radio.image, mine.image, 0);
+    EXPECT_TRUE(ReadImage(dir_ / "saved.Q72") == expected);
+}
+
+TEST_F(CliRadio, ADryRunLeavesTheRepeatersMemoryAsItWas) {
+    const Radio radio = NarrowRadio();
+    StartSim(radio.image);
+    WriteImage(dir_ / "mine.Q72", Moved(radio).image);
+    ASSERT_EQ(Cli("write --port " + port_ + " --yes --dry-run " + (dir_ / "mine.Q72").string()), 0) << output;
+    StopSim();
+    EXPECT_TRUE(ReadImage(dir_ / "saved.Q72") == radio.image);
+}
+
+TEST_F(CliRadio, VerifyFindsABlockTheRepeaterAcknowledgedButHoldsWrongly) {
+    const Radio radio = NarrowRadio();
+    StartSim(radio.image, {"--miswrite-block", "3"});
+    const Radio mine = Moved(radio);
+    WriteImage(dir_ / "mine.Q72", mine.image);
+    const std::string file = (dir_ / "mine.Q72").string();
+    ASSERT_EQ(Cli("write --port " + port_ + " --yes " + file), 0) << output;
+    EXPECT_TRUE(Says("Download is completed")) << output;
+
+    // Block 3 of a user write starts at 0x0380: the year of the message bank entry
+    // the dialog shows on its page "No. 2", stored inverted.
+    EXPECT_EQ(Cli("verify --port " + port_ + " " + file), 1) << output;
+    EXPECT_TRUE(Says("mbank.dtpDate2  Date: 2099-12-31 -> ")) << output;
+    EXPECT_FALSE(Says("The repeater holds this document.")) << output;
+    EXPECT_FALSE(Says("channel 2")) << output;  // what arrived is not listed
+    StopSim();
+
+    // A read that fails says why and fails the check.
+    StartSim(radio.image, {"--corrupt-block", "2"});
+    EXPECT_EQ(Cli("verify --port " + port_ + " " + file), 1) << output;
+    EXPECT_TRUE(Says("qv72-cli: Checksum error")) << output;
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ TEST_P(Write, SendsTheModesRangeWithChecksumsAndEndMark) {
     EXPECT_TRUE(SameBytes(RadioImage(), image, m.firstAddress, 0x1000));
     EXPECT_TRUE(SameBytes(RadioImage(), radio.image, 0, m.firstAddress));
     EXPECT_TRUE(SameBytes(RadioImage(), radio.image, 0x1000, kImageSize));
+    // The changes shown before the first block were exactly the ones made.
+    EXPECT_EQ(events.confirmations, 1);
+    EXPECT_TRUE(events.held == radio.image);
+    EXPECT_TRUE(events.written == RadioImage());
 
     TQVmem written;
     TMap72 radioNow;
@@ -135,6 +139,8 @@ TEST_P(Product, MismatchIsCaughtBeforeAnythingIsWritten) {
     if (c.result == kLinkCancelled) {
         EXPECT_TRUE(events.messages.empty());
     }
+    // The changes to write are shown only once the product checks passed.
+    EXPECT_EQ(events.confirmations, c.result == kLinkOk ? 1 : 0);
     if (c.result != kLinkOk) {
         EXPECT_TRUE(RadioImage() == radio.image);
     }
@@ -165,6 +171,22 @@ TEST_F(SimLink, AHangUpMidWriteEndsWithAnError) {
     EXPECT_EQ(events.OnlyMessage(), "Download error");
     StopSim();
     EXPECT_EQ(Seen().written.size(), 4u);
+}
+
+TEST_F(SimLink, DecliningTheChangesWritesNothing) {
+    const Radio radio = MakeRadio();
+    StartSim(radio.image);
+    TQVmem doc = Edited(radio);
+    TMap72 image = radio.image;
+    events.write = false;
+    EXPECT_EQ(Transfer(kCloneWrite, doc, image, 0), kLinkCancelled);
+    StopSim();
+    EXPECT_EQ(events.confirmations, 1);
+    EXPECT_TRUE(events.messages.empty());
+    EXPECT_FALSE(events.cancelDisabled);
+    EXPECT_TRUE(Seen().written.empty());
+    EXPECT_EQ(Seen().endMarksReceived, 0);  // the write command never went out
+    EXPECT_TRUE(RadioImage() == radio.image);
 }
 
 }  // namespace

@@ -22,6 +22,13 @@ public:
         return answer;
     }
 
+    bool ConfirmWrite(const TMap& h, const TMap& w) override {
+        ++confirmations;
+        held = h;
+        written = w;
+        return write;
+    }
+
     std::string OnlyMessage() const {
         EXPECT_EQ(messages.size(), 1u);
         return messages.empty() ? std::string() : messages.front().text;
@@ -32,6 +39,9 @@ public:
     bool reachedMax = false;
     bool cancelDisabled = false;
     bool answer = false;
+    bool write = true;  // the answer to the write's changes
+    int confirmations = 0;
+    TMap held, written;  // what the last ConfirmWrite was shown
     std::vector<CloneMessage> messages;
     std::vector<CloneMessage> questions;
 };

@@ -130,4 +130,24 @@ TEST(CloneBlocks, ChannelChecksumsSumEachRecordsFirst63Bytes) {
     EXPECT_EQ(image.Data()[0x0F80], 0x80);  // after them: untouched
 }
 
+TEST(CloneBlocks, ImageAfterWriteTakesTheModesRangeWithChecksums) {
+    TMap held, image;
+    held.Data().fill(0x11);
+    image.Data().fill(0x22);
+    struct RangeCase {
+        int mode;
+        int firstWritten;
+        uint8_t atZero;  // what the repeater holds at 0x0000 afterwards
+    };
+    for (const RangeCase c : {RangeCase{0, 0x0280, 0x11}, RangeCase{1, 0x001C, 0x11}, RangeCase{2, 0x0000, 0x22}}) {
+        const TMap after = clone_protocol::ImageAfterWrite(held, image, c.mode);
+        EXPECT_EQ(after.Data()[0x0000], c.atZero) << c.mode;
+        if (c.firstWritten > 0) EXPECT_EQ(after.Data()[c.firstWritten - 1], 0x11) << c.mode;
+        EXPECT_EQ(after.Data()[c.firstWritten], 0x22) << c.mode;
+        EXPECT_EQ(after.Data()[0x0FFF], 0x22) << c.mode;
+        EXPECT_EQ(after.Data()[0x1000], 0x11) << c.mode;  // the last eight bytes are never written
+        EXPECT_TRUE(clone_protocol::ChannelChecksumsValid(after)) << c.mode;
+    }
+}
+
 }  // namespace

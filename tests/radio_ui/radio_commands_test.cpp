@@ -2,6 +2,8 @@
 // pseudo-terminal: what the document, image, grid copy and flags become.
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,9 +15,12 @@
 
 #include "alignment/widgets/alignment_dialog.h"
 #include "app/alignment_command.h"
+#include "app/compare_commands.h"
 #include "app/main_window.h"
 #include "app/radio_commands.h"
+#include "compare/widgets/compare_dialog.h"
 #include "editors/widgets/value_edit.h"
+#include "link/clone_protocol.h"
 #include "session/app_session.h"
 #include "grid/widgets/channel_grid.h"
 #include "link/widgets/clone_dialog.h"
@@ -35,6 +40,17 @@ SimRadio MakeRadio() {
     });
 }
 
+// An FCC repeater with narrow channels only (the narrowband caution stays quiet),
+// its channel checksums set as a repeater keeps them.
+SimRadio NarrowRadio() {
+    SimRadio radio = MakeSimRadio([](TQVmem& doc) {
+        doc.Destination = 1;
+        for (TChannel& ch : doc.Channels) ch.WideNarrow = 0;
+    });
+    clone_protocol::SetChannelChecksums(radio.image);
+    return radio;
+}
+
 class NoPrompts : public SessionPrompts {
 public:
     SaveAnswer AskSaveFile() override { return SaveAnswer::No; }
@@ -44,6 +60,36 @@ public:
 };
 
 QString Box(const char* text) { return QString(text).replace("\r\n", "\n"); }
+
+// Answers every comparison dialog that comes up while it lives: remembers its
+// caption, intro and rows, then presses Write (when it asks and write is set) or
+// Close/Cancel.
+class CompareCatcher : public QObject {
+public:
+    struct Shown {
+        QString caption, intro;
+        QStringList rows;
+    };
+    explicit CompareCatcher(bool write) : write_(write) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* dialog = qobject_cast<TfrmCompare*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            Shown s{dialog->windowTitle(), dialog->lblIntro()->text(), {}};
+            const QAbstractItemModel* m = dialog->grdDiff()->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                s.rows << m->index(r, 0).data().toString() + "|" + m->index(r, 1).data().toString() + "|" +
+                              m->index(r, 2).data().toString() + "|" + m->index(r, 3).data().toString();
+            shown.push_back(s);
+            (write_ && dialog->btnWrite() ? dialog->btnWrite() : dialog->btnClose())->click();
+        });
+        timer_.start(20);
+    }
+    std::vector<Shown> shown;
+
+private:
+    bool write_;
+    QTimer timer_;
+};
 
 }  // namespace
 
@@ -68,6 +114,17 @@ class RadioCommandsTest : public QObject {
         link.port = port;
         link.backupFolder = backups_->path().toStdString();
         return link;
+    }
+
+    // A main window over a program folder of its own.
+    std::unique_ptr<TfrmMain> Window(const QTemporaryDir& program, std::vector<std::string> parameters = {}) {
+        QDir(program.path()).mkpath("NewFile");
+        TMainOptions options;
+        options.parameters = std::move(parameters);
+        options.folders = {program.path() + "/", program.path() + "/", program.path() + "/"};
+        options.today = QDate(2026, 6, 1);
+        options.prompts = &prompts_;
+        return std::make_unique<TfrmMain>(std::move(options));
     }
 
     NoPrompts prompts_;
@@ -159,12 +216,8 @@ private slots:
 
     void mainWindowCommandsUseThePortChosenAndTheRadio() {
         QTemporaryDir program;
-        QDir(program.path()).mkpath("NewFile");
-        TMainOptions options;
-        options.folders = {program.path() + "/", program.path() + "/", program.path() + "/"};
-        options.today = QDate(2026, 6, 1);
-        options.prompts = &prompts_;
-        TfrmMain window(std::move(options));
+        const auto made = Window(program);
+        TfrmMain& window = *made;
         for (Cmd id : {Cmd::Configure, Cmd::ReadRadio, Cmd::WriteRadio}) QVERIFY(!window.Action(id)->isEnabled());
         InstallRadioCommands(window);
         for (Cmd id : {Cmd::Configure, Cmd::ReadRadio, Cmd::WriteRadio}) QVERIFY(window.Action(id)->isEnabled());
@@ -209,10 +262,15 @@ private slots:
         });
         watch.start(5);
         MessageBoxCatcher yes(true);
+        CompareCatcher write(true);
         window.Action(Cmd::WriteRadio)->trigger();
         QCOMPARE(shownDuringTransfer, QString("N"));
         QCOMPARE(yes.Texts().back(), QString("Download is completed"));
         QVERIFY(window.Modified());
+        // The changes were shown before the write: the narrowed channel among them.
+        QCOMPARE(write.shown.size(), size_t(1));
+        QCOMPARE(write.shown[0].caption, QString("Changes to write"));
+        QVERIFY(write.shown[0].rows.contains("channel 5|W/N|W|N"));
 
         // The narrowing is a step; undone, the document is as read, and undone again as it started.
         QCOMPARE(window.Action(Cmd::Undo)->text(), QString("&Undo Narrow bandwidth"));
@@ -236,13 +294,8 @@ private slots:
     // its finish is a step of its own.
     void alignmentStartAndFinishAreSteps() {
         QTemporaryDir program;
-        QDir(program.path()).mkpath("NewFile");
-        TMainOptions options;
-        options.parameters = {"-D"};
-        options.folders = {program.path() + "/", program.path() + "/", program.path() + "/"};
-        options.today = QDate(2026, 6, 1);
-        options.prompts = &prompts_;
-        TfrmMain window(std::move(options));
+        const auto made = Window(program, {"-D"});
+        TfrmMain& window = *made;
         InstallAlignmentCommand(window);
         const SimRadio radio = MakeRadio();
         SimRepeater sim(radio.image);
@@ -287,6 +340,79 @@ private slots:
         window.Action(Cmd::Undo)->trigger();
         QVERIFY(window.Session().DocumentImage() == startImage);
         QVERIFY(!window.Action(Cmd::Undo)->isEnabled());
+    }
+
+    void writeShowsItsChangesAndCancelWritesNothing() {
+        const SimRadio radio = NarrowRadio();
+        SimRepeater sim(radio.image);
+        auto s = Session();
+        s->Doc = radio.doc;
+        s->Doc.SquelchHysteresis = 12;
+        s->Image.Assign(radio.image);
+        RadioLink link = Link(sim.Path());
+        link.confirmWrite = AskChangesToWrite;
+        MessageBoxCatcher boxes;
+        CompareCatcher cancel(false);
+
+        const WriteOutcome out = WriteToRadio(*s, link, 2, nullptr);
+        sim.Stop();
+        QVERIFY(!out.written);
+        QCOMPARE(cancel.shown.size(), size_t(1));
+        QCOMPARE(cancel.shown[0].rows, QStringList{"common.edtSQ|SQ Hysteresis|40|12"});
+        QCOMPARE(boxes.Texts(), QStringList{compare::kNothingWrittenText});
+        QVERIFY(sim.Sim().Record().written.empty());
+        QVERIFY(sim.Sim().Image() == radio.image);
+        QVERIFY(s->Modified);  // the document stays as it was: still to be saved
+    }
+
+    void compareWithRadioFindsWhatTheRepeaterHoldsWrongly() {
+        const SimRadio radio = NarrowRadio();
+        SimOptions options;
+        options.faults.miswriteBlock = 3;
+        SimRepeater sim(radio.image, options);
+        auto s = Session();
+        s->Doc = radio.doc;
+        s->Image.Assign(radio.image);
+        {
+            MessageBoxCatcher boxes;
+            QVERIFY(WriteToRadio(*s, Link(sim.Path()), 2, nullptr).written);
+        }
+        const TQVmem written = s->Doc;
+        MessageBoxCatcher boxes;
+        CompareCatcher close(false);
+        QVERIFY(CompareWithRadio(*s, Link(sim.Path()), nullptr));
+        QCOMPARE(boxes.Texts(), QStringList{"Upload is completed"});
+        QCOMPARE(close.shown.size(), size_t(1));
+        QCOMPARE(close.shown[0].caption, QString("Compare with Radio"));
+        // Block 3 starts at 0x0380, the year of the entry on the message bank's page
+        // "No. 2", stored inverted: the date as shown, and the byte beyond any year.
+        QCOMPARE(close.shown[0].rows,
+                 (QStringList{"mbank.dtpDate2|Date|2099-12-31|2003-10-23", "byte 0x0380||0xFC|0x03"}));
+        QVERIFY(s->Doc == written);  // the document is not changed
+        QCOMPARE(QDir(backups_->path()).entryList({"read-*"}, QDir::Files).size(), qsizetype(1));  // kept as any read
+    }
+
+    void theWindowOffersTheCheckAfterAWrite() {
+        QTemporaryDir program;
+        const auto made = Window(program);
+        TfrmMain& window = *made;
+        InstallRadioCommands(window);
+        InstallCompareCommands(window);
+        const SimRadio radio = MakeRadio();
+        SimRepeater sim(radio.image);
+        window.SetComPort(QString::fromStdString(sim.Path()));
+        qputenv("XDG_DATA_HOME", backups_->path().toUtf8());
+
+        MessageBoxCatcher yes(true);
+        CompareCatcher write(true);
+        window.Action(Cmd::WriteRadio)->trigger();
+        QVERIFY(yes.Texts().contains("Download is completed"));
+        QVERIFY(yes.Texts().contains(compare::kCompareNowQuestion));
+        QCOMPARE(yes.Texts().back(), QString("Upload is completed"));
+        QCOMPARE(write.shown.size(), size_t(2));
+        QCOMPARE(write.shown[0].caption, QString("Changes to write"));
+        QCOMPARE(write.shown[1].caption, QString("Compare with Radio"));
+        QCOMPARE(write.shown[1].intro, QString(compare::kHoldsDocumentText));
     }
 };
 

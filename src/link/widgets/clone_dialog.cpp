@@ -147,3 +147,7 @@ bool TfrmClone::AskYesNo(const CloneMessage& message) {
                     QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
 }
+
+bool TfrmClone::ConfirmWrite(const TMap& held, const TMap& written) {
+    return !job_.confirmWrite || job_.confirmWrite(held, written, this);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // link/widgets/: the clone dialog (TfrmClone) and the port dialog (TfrmConfig).
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ struct CloneJob {
     int radioWait = 10;      // H67WAIT
     int accessMode = 0;      // 0 user, 1 dealer, 2 factory
     std::string backupFolder;  // where the repeater's data is kept; empty: the user's data folder
+    // Write mode: asked, over this dialog, before anything is sent, with what the
+    // repeater holds and what it will hold; false writes nothing. Unset: no question.
+    std::function<bool(const TMap& held, const TMap& written, QWidget* parent)> confirmWrite;
 };
 
 // The clone dialog: runs one read or write on the worker thread while it shows
@@ -64,6 +68,7 @@ private:
     void DisableCancel() override;
     void ShowMessage(const CloneMessage& message) override;
     bool AskYesNo(const CloneMessage& message) override;
+    bool ConfirmWrite(const TMap& held, const TMap& written) override;
 
     CloneJob job_;
     TQVmem doc_;
