@@ -59,7 +59,8 @@ static_assert(std::size(kCommands) == kCommandCount);
 
 const CommandEntry kToolButtons[] = {
     {Cmd::New, false}, {Cmd::Open, false}, {Cmd::Save, true}, {Cmd::Copy, true}, {Cmd::Paste, false},
-    {Cmd::Undo, true}, {Cmd::Redo, false}, {Cmd::Print, true}, {Cmd::ReadRadio, true}, {Cmd::WriteRadio, false}, {Cmd::HelpTopics, true},
+    {Cmd::Undo, true}, {Cmd::Redo, false}, {Cmd::Print, true}, {Cmd::ReadRadio, true}, {Cmd::WriteRadio, false},
+    {Cmd::HelpTopics, true},
 };
 
 }  // namespace
