@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "../tests/core/app_scripted_prompts.h"
 #include "compare/document_compare.h"
 #include "files/data_file.h"
+#include "session/app_session.h"
 
 namespace {
 
@@ -47,6 +49,41 @@ void OpenAndDecodeFile(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(OpenAndDecodeFile);
+
+// A session on the busy image with the grid's copy of its channels; nothing asks.
+TDocumentSession BusySession(SessionPrompts& prompts) {
+    TDocumentSession session(prompts, {});
+    session.Image = BusyImage();
+    session.Image.Decode(session.Doc);
+    session.GridChannels = session.Doc.Channels;
+    return session;
+}
+
+// What each change of a grid cell costs: the channels committed and recorded as a
+// step (the document encoded before and after, the bytes compared).
+void RecordCellChange(benchmark::State& state) {
+    ScriptedPrompts prompts;
+    TDocumentSession session = BusySession(prompts);
+    int squelch = 0;
+    for (auto _ : state) {
+        session.GridChannels.Items(4).SquelchLevel = ++squelch % 256;
+        benchmark::DoNotOptimize(session.CommitGrid("Squelch of channel 5", {5, 29}));
+    }
+}
+BENCHMARK(RecordCellChange);
+
+// Undo and redo of that step: the bytes put back, the document decoded again.
+void UndoAndRedo(benchmark::State& state) {
+    ScriptedPrompts prompts;
+    TDocumentSession session = BusySession(prompts);
+    session.GridChannels.Items(4).SquelchLevel ^= 1;
+    session.CommitGrid("Squelch of channel 5", {5, 29});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(session.Undo());
+        benchmark::DoNotOptimize(session.Redo());
+    }
+}
+BENCHMARK(UndoAndRedo);
 
 // Two full images with every bit of every field different: the busy image and its
 // inverse. The fields' places are found before the timing starts, as by any

@@ -14,11 +14,19 @@ void InstallAlignmentCommand(TfrmMain& window) {
         job.accessMode = static_cast<int>(window.AccessMode());
         job.channel = window.Grid() ? window.Grid()->CurrentChannel() : 1;
         job.helpContext = help::kAlignment;
-        TfrmAlignment dialog(window.Session(), job, &window);
-        dialog.MainReplaced = [&window] { window.FullRefresh(); };
+        TDocumentSession& session = window.Session();
+        ChangeStart before = session.StartChange();
+        TfrmAlignment dialog(session, job, &window);
+        // The repeater's document taken at the start is a step of its own, as a read is.
+        dialog.MainReplaced = [&window, &session, &before] {
+            session.Record("Read for Alignment", before, {}, StepEnd::Loaded);
+            before = session.StartChange();
+            window.FullRefresh();
+        };
         QObject::connect(&dialog, &TfrmAlignment::HelpRequested, &window, [](int context) { ShowHelpContext(context); });
         dialog.exec();
         window.GridChannels() = window.Document().Channels;
+        session.Record("Alignment", before);
         window.FullRefresh();
     });
 }

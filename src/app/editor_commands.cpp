@@ -5,6 +5,8 @@
 
 #include "help/widgets/help_window.h"
 #include "app/main_window.h"
+#include "grid/channel_clipboard.h"
+#include "grid/widgets/channel_grid.h"
 #include "editors/widgets/common_dialog.h"
 #include "editors/widgets/cwmes_dialog.h"
 #include "editors/widgets/dealer_dialogs.h"
@@ -51,16 +53,25 @@ const EditorCommand kEditorCommands[] = {
 void RunEditorCommand(TfrmMain& window, const DialogMaker& make) {
     TDocumentSession& session = window.Session();
     const TQVmem before = session.Doc;
+    const ChangeStart start = session.StartChange();
     const bool modifiedBefore = session.Modified;
     const std::unique_ptr<TEditorDialog> dialog = make(session.Doc, window.AccessMode(), &window);
     QObject::connect(dialog.get(), &TEditorDialog::HelpRequested, &window, [](int context) { ShowHelpContext(context); });
     const auto& def = dialog->Session().Def();
     if (!RunEditor(*dialog) && !def.followUpOnCancel) return;
     if (dialog->ChangedDocument()) window.SetModified();
+    const bool modifiedByOk = session.Modified;
     const auto& followUp = def.followUp;
-    if (!followUp || followUp(session, before, modifiedBefore) == editors::Refresh::None) return;
-    window.FullRefresh();
-    window.CommitGrid();
+    if (followUp && followUp(session, before, modifiedBefore) != editors::Refresh::None) {
+        window.FullRefresh();
+        // The grid committed again belongs to the same step.
+        window.Grid()->FinishEdit();
+        CommitGridChannels(session.GridChannels, session.Doc);
+    }
+    // OK and its follow-ups are one step. A band's template loaded after it leaves
+    // the document as unmodified as a new one.
+    const bool templateLoaded = modifiedByOk && !session.Modified;
+    session.Record(def.caption, start, {}, templateLoaded ? StepEnd::Loaded : StepEnd::Modified);
 }
 
 }  // namespace

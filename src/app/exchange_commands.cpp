@@ -101,7 +101,7 @@ void ImportChannels(TfrmMain& window) {
     if (!imported.changed) return;
     TQVmem changed = session.Doc;
     changed.Channels = imported.channels;
-    session.ChangeDocument(changed);
+    session.ChangeDocument(kImportCaption.toStdString(), changed);
     window.FullRefresh();
 }
 

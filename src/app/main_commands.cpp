@@ -22,6 +22,8 @@ const CommandInfo kCommands[] = {
     {Cmd::Configure, "miConfigure", "&Configure", "", "Configure QV72", help::kFileConfigure},
     {Cmd::Recent, "miRecent", "Recent File", "", "Open this document", help::kFileRecent},
     {Cmd::Exit, "miExit", "E&xit", "", "Quit the application; prompts to save documents", help::kFileExit},
+    {Cmd::Undo, "miUndo", "&Undo", "Ctrl+Z", "Undo the last change", help::kEditUndo},
+    {Cmd::Redo, "miRedo", "&Redo", "Ctrl+Y; Ctrl+Shift+Z", "Redo the last change undone", help::kEditRedo},
     {Cmd::Copy, "miCopy", "&Copy", "Ctrl+C", "Copy the selection and put it on the Clipboard", help::kEditCopy},
     {Cmd::Paste, "miPaste", "&Paste", "Ctrl+V", "Insert Clipboard contents", help::kEditPaste},
     {Cmd::Toolbar, "miToolbar", "&Toolbar", "", "Show or hide the toolbar", help::kViewToolbar},
@@ -57,7 +59,8 @@ static_assert(std::size(kCommands) == kCommandCount);
 
 const CommandEntry kToolButtons[] = {
     {Cmd::New, false}, {Cmd::Open, false}, {Cmd::Save, true}, {Cmd::Copy, true}, {Cmd::Paste, false},
-    {Cmd::Print, true}, {Cmd::ReadRadio, true}, {Cmd::WriteRadio, false}, {Cmd::HelpTopics, true},
+    {Cmd::Undo, true}, {Cmd::Redo, false}, {Cmd::Print, true}, {Cmd::ReadRadio, true}, {Cmd::WriteRadio, false},
+    {Cmd::HelpTopics, true},
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 // The main window's menu commands as data: caption, shortcut, hint and help topic.
 enum class Cmd {
     New, Open, Save, SaveAs, ImportChannels, ExportChannels, CompareFile, Print, Preview, PrintSetup, ExportPdf, Configure, Recent, Exit,
-    Copy, Paste,
+    Undo, Redo, Copy, Paste,
     Toolbar, StatusBar, Visible,
     Common, FunctionKey, ProgrammableIo, CwMessage, MultitoneTable, Scanning, MessageBank,
     Alignment, Compensation, StandbyOffset,
@@ -19,7 +19,7 @@ struct CommandInfo {
     Cmd id;
     const char* objectName;  // mi + subject
     const char* caption;
-    const char* shortcut;    // "" for none
+    const char* shortcut;    // "" for none; alternatives apart by "; "
     const char* hint;
     int helpContext;
 };

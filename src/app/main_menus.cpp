@@ -23,7 +23,8 @@ namespace {
 bool IsBuiltIn(Cmd id) {
     switch (id) {
     case Cmd::New: case Cmd::Open: case Cmd::Save: case Cmd::SaveAs: case Cmd::Recent: case Cmd::Exit:
-    case Cmd::Copy: case Cmd::Paste: case Cmd::Toolbar: case Cmd::StatusBar: case Cmd::Visible:
+    case Cmd::Undo: case Cmd::Redo: case Cmd::Copy: case Cmd::Paste:
+    case Cmd::Toolbar: case Cmd::StatusBar: case Cmd::Visible:
     case Cmd::HelpTopics: case Cmd::GetStarted: case Cmd::CommonProblems: case Cmd::About:
         return true;
     default:
@@ -38,7 +39,7 @@ void TfrmMain::BuildMenus() {
         auto* a = new QAction(QString::fromLatin1(c.caption), this);
         a->setObjectName(QString::fromLatin1(c.objectName));
         a->setStatusTip(QString::fromLatin1(c.hint));
-        if (*c.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
+        if (*c.shortcut) a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(c.shortcut)));
         a->setIcon(ToolIcon(c.id));
         a->setEnabled(IsBuiltIn(c.id));
         connect(a, &QAction::triggered, this, [this, id = c.id] { RunCommand(id); });
@@ -74,7 +75,7 @@ void TfrmMain::BuildMenus() {
     file->addSeparator();
     file->addAction(Action(Cmd::Exit));
 
-    addMenu("&Edit", {{Cmd::Copy, false}, {Cmd::Paste, false}});
+    addMenu("&Edit", {{Cmd::Undo, false}, {Cmd::Redo, false}, {Cmd::Copy, true}, {Cmd::Paste, false}});
     QMenu* view = addMenu("&View", {{Cmd::Toolbar, false}, {Cmd::StatusBar, false}});
     QMenu* items = view->addMenu(QStringLiteral("&Items"));
     items->setObjectName(QStringLiteral("miItems"));
@@ -148,6 +149,22 @@ void TfrmMain::ApplyMenuEnabling() {
     for (Cmd id : {Cmd::Alignment, Cmd::Compensation, Cmd::StandbyOffset})
         Action(id)->setEnabled(mode.dealer && available(id));
     for (Cmd id : {Cmd::Management, Cmd::Pll}) Action(id)->setEnabled(mode.factory && available(id));
+    RefreshUndoActions();
+}
+
+void TfrmMain::RefreshUndoActions() {
+    const TDocumentHistory& history = session_->History;
+    // The menu names the step; "&" in a name is no mnemonic.
+    auto caption = [](const char* verb, const std::string& step) {
+        QString text = QString::fromLatin1(verb);
+        if (!step.empty())
+            text += QLatin1Char(' ') + QString::fromStdString(step).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        return text;
+    };
+    Action(Cmd::Undo)->setEnabled(history.CanUndo());
+    Action(Cmd::Undo)->setText(caption(CommandOf(Cmd::Undo).caption, history.UndoName()));
+    Action(Cmd::Redo)->setEnabled(history.CanRedo());
+    Action(Cmd::Redo)->setText(caption(CommandOf(Cmd::Redo).caption, history.RedoName()));
 }
 
 void TfrmMain::SetCommandHandler(Cmd id, std::function<void()> handler) {
@@ -164,6 +181,7 @@ void TfrmMain::RunCommand(Cmd id) {
         handler();
     else
         RunBuiltInCommand(id);
+    RefreshUndoActions();  // the command may have made a step, or started a fresh history
 }
 
 void TfrmMain::RunBuiltInCommand(Cmd id) {
@@ -184,6 +202,12 @@ void TfrmMain::RunBuiltInCommand(Cmd id) {
         break;
     case Cmd::Exit:
         close();
+        break;
+    case Cmd::Undo:
+        ShowStep(s.Undo());
+        break;
+    case Cmd::Redo:
+        ShowStep(s.Redo());
         break;
     case Cmd::Copy:
         if (grid_->HasEditFocus()) grid_->CopyChannel();
@@ -217,6 +241,15 @@ void TfrmMain::RunBuiltInCommand(Cmd id) {
     }
 }
 
+void TfrmMain::ShowStep(const std::optional<StepCell>& cell) {
+    if (!cell) return;
+    FullRefresh();
+    if (cell->channel == 0) return;
+    // A column hidden since shows the change at the channel's number.
+    const int col = grid_->Visibility().ColumnVisible(cell->column) ? cell->column : grid::Column::Number;
+    grid_->SetCurrentCell(cell->channel, col);
+}
+
 void TfrmMain::OpenRecent(std::size_t index) {
     OpenOutsideTheMenu([this, index] { return session_->OpenRecent(index); });
 }
@@ -227,6 +260,7 @@ void TfrmMain::OpenOutsideTheMenu(const std::function<bool()>& open) {
     CommitGrid();
     if (open()) FullRefresh();
     RebuildRecentMenu();
+    RefreshUndoActions();
 }
 
 void TfrmMain::ToggleItem(int item, bool visible) {

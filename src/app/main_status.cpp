@@ -68,7 +68,11 @@ void TfrmMain::BuildCentral() {
     // help subject stays); F1 asks for its topic.
     connect(grid_, &TChannelGrid::HintChanged, this, [this](const QString& text) { panels_[0]->setText(text); });
     connect(grid_, &TChannelGrid::HelpRequested, this, [](int context) { ShowHelpContext(context); });
-    connect(grid_, &TChannelGrid::PasteChanged, this, &TfrmMain::SetModified);
+    // Each change of the grid reaches the document at once, as one undo step.
+    connect(grid_, &TChannelGrid::ChannelsEdited, this, [this](const QString& name, int channel, int col) {
+        session_->CommitGrid(name.toStdString(), {channel, col});
+        RefreshUndoActions();
+    });
     setCentralWidget(central);
 }
 

@@ -18,7 +18,7 @@
 #include "app/password_dialog.h"
 #include "session/app_placement.h"
 #include "session/install_layout.h"
-#include "grid/channel_clipboard.h"
+#include "grid/grid_rows.h"
 #include "model/narrowband.h"
 
 TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
@@ -142,8 +142,8 @@ void TfrmMain::OpenHandedFiles() {
 void TfrmMain::SetPrinterName(const QString& name) { edtPrinter_->setText(name); }
 
 void TfrmMain::CommitGrid() {
-    grid_->FinishEdit();
-    if (CommitGridChannels(session_->GridChannels, session_->Doc)) session_->Modified = true;
+    grid_->FinishEdit();  // an open edit is recorded as the cell's own step
+    session_->CommitGrid(grid::kChannelChangesName);
 }
 
 void TfrmMain::FullRefresh() {

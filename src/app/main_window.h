@@ -76,7 +76,7 @@ public:
     void SetCommandHandler(Cmd id, std::function<void()> handler);
 
     // Finishes a cell edit and copies the grid into the document, marking it
-    // modified when they differed.
+    // modified when they differed; each change of the grid is one undo step.
     void CommitGrid();
     // Caption, menu enabling, system panel and grid.
     void FullRefresh();
@@ -95,8 +95,11 @@ private:
     void BuildToolBar();
     void RebuildRecentMenu();
     void ApplyMenuEnabling();
+    void RefreshUndoActions();  // enabled when there is a step, named after it
     void RunCommand(Cmd id);
     void RunBuiltInCommand(Cmd id);
+    // After undo or redo: the window shows the document, the grid's cursor the step's cell.
+    void ShowStep(const std::optional<StepCell>& cell);
     void OpenRecent(std::size_t index);
     void ToggleItem(int item, bool visible);
     void ShowVisibleDialog();

@@ -27,6 +27,10 @@ CloneJob JobFor(int mode, const RadioLink& link) {
     return job;
 }
 
+// Edit > Undo's names of what the radio commands change.
+constexpr const char* kReadStepName = "Read from Radio";
+constexpr const char* kNarrowStepName = "Narrow bandwidth";
+
 // The session takes what the clone dialog ended with.
 void TakeFromDialog(TDocumentSession& session, const TfrmClone& dialog) {
     session.Doc = dialog.Document();
@@ -49,8 +53,10 @@ bool ReadFromRadio(TDocumentSession& session, const RadioLink& link, QWidget* pa
     TfrmClone dialog(JobFor(kCloneRead, link), parent);
     AddHelpKey(&dialog, help::kReadRadio);
     if (dialog.exec() != QDialog::Accepted) return false;
+    const ChangeStart before = session.StartChange();
     TakeFromDialog(session, dialog);
-    session.Modified = false;
+    // The document as the repeater holds it needs no save question; undo still goes back.
+    session.Record(kReadStepName, before, {}, StepEnd::Loaded);
     session.CurrentFileName = kNoFileName;
     return true;
 }
@@ -58,14 +64,15 @@ bool ReadFromRadio(TDocumentSession& session, const RadioLink& link, QWidget* pa
 WriteOutcome WriteToRadio(TDocumentSession& session, const RadioLink& link, int narrowbandPhase, QWidget* parent,
                           const std::function<void()>& showNarrowed) {
     WriteOutcome outcome;
+    const ChangeStart before = session.StartChange();
     const NarrowbandOutcome caution = NarrowbandCaution(session.Doc, narrowbandPhase, [parent](const char* text) {
         QMessageBox box(QMessageBox::Warning, kNarrowbandCautionTitle, QString(text).replace("\r\n", "\n"),
                         QMessageBox::Yes | QMessageBox::No, parent);
         return box.exec() == QMessageBox::Yes;
     });
     if (caution.narrowed) {
-        session.Modified = true;
         session.GridChannels = session.Doc.Channels;
+        session.Record(kNarrowStepName, before);
         outcome.narrowed = true;
         if (showNarrowed) showNarrowed();
     }

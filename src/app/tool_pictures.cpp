@@ -1,6 +1,8 @@
 #include "app/tool_pictures.h"
 
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPolygonF>
 
 #include "app/lazy_icon.h"
 
@@ -61,6 +63,27 @@ void PastePicture(TPictureCanvas& c) {
     Writing(c, 8.5, 13.5, 8.5, 12.5);
 }
 
+// An arrow that turns back: its head points to the left for undo, to the right
+// (mirrored) for redo, its tail sweeps down on the other side.
+void TurnArrowPicture(TPictureCanvas& c, bool redo) {
+    auto x = [redo](qreal u) { return redo ? TPictureCanvas::kGrid - u : u; };
+    QPainterPath tail;
+    tail.moveTo(x(5.5), 6.5);
+    tail.lineTo(x(8), 6.5);
+    tail.cubicTo(x(12.5), 6.5, x(14.5), 9, x(14.5), 11.5);
+    tail.cubicTo(x(14.5), 13, x(14), 14, x(13), 15);
+    QPainterPathStroker band;
+    band.setWidth(3.6);
+    band.setCapStyle(Qt::FlatCap);
+    QPainterPath head;
+    head.addPolygon(QPolygonF({{x(0.8), 6.5}, {x(6.5), 1.3}, {x(6.5), 11.7}}));
+    head.closeSubpath();
+    c.Path(band.createStroke(tail).united(head).simplified(), kFolderFront, kInk, c.Outline());
+}
+
+void UndoPicture(TPictureCanvas& c) { TurnArrowPicture(c, false); }
+void RedoPicture(TPictureCanvas& c) { TurnArrowPicture(c, true); }
+
 void PrintPicture(TPictureCanvas& c) {
     c.Box(3.5, 0.5, 12.5, 6.5, kPaper, kInk);
     c.Box(0.5, 5.5, 15.5, 12.5, kCasing, kInk);
@@ -111,6 +134,8 @@ const ToolPicture kToolPictures[] = {
     {Cmd::Save, "document-save", SavePicture},
     {Cmd::Copy, "edit-copy", CopyPicture},
     {Cmd::Paste, "edit-paste", PastePicture},
+    {Cmd::Undo, "edit-undo", UndoPicture},
+    {Cmd::Redo, "edit-redo", RedoPicture},
     {Cmd::Print, "document-print", PrintPicture},
     // No desktop theme has a picture of a transfer to or from a radio: these always show their own.
     {Cmd::ReadRadio, nullptr, ReadRadioPicture},

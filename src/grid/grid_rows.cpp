@@ -261,6 +261,12 @@ bool GridRows::PasteChannel(int index, const TChannel& source, const ItemVisibil
     return !(target == before);
 }
 
+std::string GridRows::ChangeName(int index, int col) const {
+    const std::string channel = std::to_string(index + 1);
+    if (col == Column::Number) return "Channel " + channel + (InUse(index) ? " in use" : " out of use");
+    return ColumnHeading(col) + " of channel " + channel;
+}
+
 bool GridRows::SetCell(int index, int col, const std::string& text) {
     ChannelRow& row = rows_[index];
     if (row.cells[col] == text) return false;

@@ -18,6 +18,11 @@ class TQVmem;
 // Rows index channels from 0; columns are the grid's columns (Column).
 namespace grid {
 
+// The name Edit > Undo gives a paste, of a cell or of a whole channel, and changes
+// of the grid that reached the document together.
+inline constexpr const char* kPasteName = "Paste";
+inline constexpr const char* kChannelChangesName = "Channel changes";
+
 // What the window does after a mouse or key action on a cell.
 struct CellAction {
     enum Kind { kNothing, kChanged, kOpenEditor, kOpenPickList };
@@ -67,6 +72,10 @@ public:
     // tone switched off; for channel lists read from files. The typed columns' rules
     // convert it (clamps, raster), the cross-field rules follow.
     CellEntry EnterText(int index, int col, const std::string& text);
+
+    // A change of a cell as Edit > Undo names it: "Frequency Receive of channel 5";
+    // on the number cell "Channel 5 in use" or "Channel 5 out of use".
+    std::string ChangeName(int index, int col) const;
 
 private:
     CellAction EditAction(int index, int col);

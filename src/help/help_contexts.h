@@ -50,6 +50,8 @@ inline constexpr int kMainWindow = 98338;
 inline constexpr int kFileChannels = 98339;
 inline constexpr int kFileCompare = 98345;
 inline constexpr int kRadioCompare = 98346;
+inline constexpr int kEditUndo = 98361;
+inline constexpr int kEditRedo = 98362;
 
 // Sections of the settings editors' topics, for F1 on one field.
 inline constexpr int kFunctionKeyShort = 98401;

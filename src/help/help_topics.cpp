@@ -27,6 +27,8 @@ const FixedTopic kFixed[] = {
     {help::kFileConfigure, "file_configure.html", "Configure", "File menu"},
     {help::kFileRecent, "file_recent.html", "Recent files", "File menu"},
     {help::kFileExit, "file_exit.html", "Exit", "File menu"},
+    {help::kEditUndo, "edit_undo.html", "Undo", "Edit and View menus"},
+    {help::kEditRedo, "edit_undo.html#redo", "Redo", "Edit and View menus"},
     {help::kEditCopy, "edit_copy.html", "Copy", "Edit and View menus"},
     {help::kEditPaste, "edit_paste.html", "Paste", "Edit and View menus"},
     {help::kViewToolbar, "view_toolbar.html", "Toolbar", "Edit and View menus"},

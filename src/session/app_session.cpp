@@ -8,6 +8,7 @@
 
 #include "session/app_templates.h"
 #include "files/data_file.h"
+#include "grid/channel_clipboard.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +41,7 @@ void TDocumentSession::StartUp(const std::string& startFile) {
     }
     GridChannels = Doc.Channels;
     Modified = false;
+    History.Clear();
 }
 
 bool TDocumentSession::AskToSave() {
@@ -68,6 +70,8 @@ bool TDocumentSession::SaveTo(const std::string& path) {
     // The document takes the new name only once it is stored under it.
     CurrentFileName = path;
     Modified = false;
+    History.MarkSaved();
+    ++saves_;
     return true;
 }
 
@@ -100,13 +104,15 @@ bool TDocumentSession::NewDocument() {
     Doc.SetDefaults();
     LoadTemplate(band, destination);
     GridChannels = Doc.Channels;
+    History.Clear();
     return true;
 }
 
-void TDocumentSession::ChangeDocument(const TQVmem& changed) {
+bool TDocumentSession::ChangeDocument(const std::string& name, const TQVmem& changed) {
+    const ChangeStart start = StartChange();
     Doc.Assign(changed);
     GridChannels = Doc.Channels;
-    Modified = true;
+    return Record(name, start);
 }
 
 bool TDocumentSession::LoadTemplate(int bandSelect, int destination) {
@@ -127,6 +133,7 @@ bool TDocumentSession::LoadFile(const std::string& path) {
     CurrentFileName = path;
     Modified = false;
     GridChannels = Doc.Channels;
+    History.Clear();
     return true;
 }
 
@@ -154,4 +161,52 @@ bool TDocumentSession::OpenFile(const std::string& path) {
     }
     if (!AskToSave()) return false;
     return LoadFile(path);
+}
+
+TMap72 TDocumentSession::DocumentImage() const {
+    TMap72 image;
+    image.Assign(Image);
+    image.Encode(Doc);
+    return image;
+}
+
+bool TDocumentSession::Record(const std::string& name, const ChangeStart& start, StepCell cell, StepEnd end) {
+    const bool recorded = History.Push(name, start.image, DocumentImage(), cell);
+    // Saved halfway (the band question's Yes), the file holds neither end of the step.
+    if (recorded && start.saves != saves_) History.ForgetSaved();
+    if (end == StepEnd::Loaded) {
+        History.MarkLoaded();
+        Modified = false;
+    } else if (recorded) {
+        Modified = true;
+    }
+    return recorded;
+}
+
+bool TDocumentSession::CommitGrid(const std::string& name, StepCell cell) {
+    if (GridChannels == Doc.Channels) return false;
+    const ChangeStart start = StartChange();
+    CommitGridChannels(GridChannels, Doc);
+    return Record(name, start, cell);
+}
+
+void TDocumentSession::TakeImage(const TMap72& image) {
+    Image.Assign(image);
+    Image.Decode(Doc);
+    GridChannels = Doc.Channels;
+    Modified = !History.IsClean();
+}
+
+std::optional<StepCell> TDocumentSession::Undo() {
+    TMap72 image = DocumentImage();
+    const std::optional<StepCell> cell = History.Undo(image);
+    if (cell) TakeImage(image);
+    return cell;
+}
+
+std::optional<StepCell> TDocumentSession::Redo() {
+    TMap72 image = DocumentImage();
+    const std::optional<StepCell> cell = History.Redo(image);
+    if (cell) TakeImage(image);
+    return cell;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // session/: what one run of the program holds and keeps (the open document
-// and its file, settings file keys, recent files, start-up order, window placement,
-// band templates, the factory password check, the port setting, the install layout).
+// and its file, its undo history, settings file keys, recent files, start-up order,
+// window placement, band templates, the factory password check, the port setting,
+// the install layout).
+#include <optional>
 #include <string>
 
+#include "session/document_history.h"
 #include "session/recent_files.h"
 #include "files/safe_files.h"
 #include "image/map72.h"
@@ -15,6 +18,16 @@ inline constexpr const char* kSaveQuestion = "Do you want to save the file?";
 inline constexpr const char* kFileNotFound = "File Not Found";
 
 enum class SaveAnswer { Yes, No, Cancel };
+
+// How a recorded change leaves the document: modified, or taken whole as loaded,
+// which needs no save question (a read from the repeater, a band's template).
+enum class StepEnd { Modified, Loaded };
+
+// Where a change starts: the document's image then, and the saves made before.
+struct ChangeStart {
+    TMap72 image;
+    int saves = 0;
+};
 
 // What a document command asks of the user; the window answers with message
 // boxes and file dialogs, tests with scripted answers.
@@ -51,6 +64,8 @@ public:
     bool RadioData = false;  // enables Save
     TRecentFiles Recent;
     std::string CurrentFolder;
+    // Undo and redo; loads start it afresh, saves mark its clean state.
+    TDocumentHistory History;
 
     // Loads the start-up file (the default document when startFile is empty). A
     // missing file is created from the factory defaults; a file that fails to
@@ -75,19 +90,39 @@ public:
     bool LoadFile(const std::string& path);
     // A change made to the whole document in one go, outside the grid and the
     // editors (an import of channels): the document takes changed, the grid's copy
-    // follows, and the document is modified. Every such change passes here once.
-    void ChangeDocument(const TQVmem& changed);
+    // follows, and the change is one undo step named name (the document modified).
+    // Every such change passes here once. True when a step was recorded.
+    bool ChangeDocument(const std::string& name, const TQVmem& changed);
     // Loads the template of a band into the document and image; a failure is
     // reported and false returned.
     bool LoadTemplate(int bandSelect, int destination);
+
+    // The image a save would write now: the document encoded over the image.
+    TMap72 DocumentImage() const;
+    // Taken before a change that Record makes one step.
+    ChangeStart StartChange() const { return {DocumentImage(), saves_}; }
+    // Records the change made since start as one undo step named name, shown at
+    // cell; nothing when no byte changed. Modified follows: set by a change,
+    // cleared when the change ends Loaded. True when a step was recorded.
+    bool Record(const std::string& name, const ChangeStart& start, StepCell cell = {},
+                StepEnd end = StepEnd::Modified);
+    // The grid's commit step: GridChannels copied into the document when they
+    // differ, recorded as one step. True when a step was recorded.
+    bool CommitGrid(const std::string& name, StepCell cell = {});
+    // Undo and Redo: the document, its image and the grid's copy as they were; the
+    // cell the step changed, or nothing when there was no step.
+    std::optional<StepCell> Undo();
+    std::optional<StepCell> Redo();
 
     const SessionPaths& Paths() const { return paths_; }
 
 private:
     bool SaveTo(const std::string& path);
     void NoteChosenFile(const std::string& path);
+    void TakeImage(const TMap72& image);
 
     SessionPrompts& prompts_;
     SessionPaths paths_;
+    int saves_ = 0;
 };
 

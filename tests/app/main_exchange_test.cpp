@@ -90,6 +90,7 @@ private slots:
     void importChangesTheDocumentAndRefillsTheGrid() {
         const auto window = Start();
         const TQVmem before = window->Document();
+        const TMap72 imageBefore = window->Session().DocumentImage();
         const QString path = folder_.File(QStringLiteral("one.csv"));
         Spit(path, ListText({"Channel,In use,TX Pwr", "12,v,M"}));
         ChooseFile(path);
@@ -102,6 +103,12 @@ private slots:
         expected.Channels.Items(11).InUse = 1;
         expected.Channels.Items(11).TxPower = 1;
         QVERIFY(window->Document() == expected);  // nothing but the channel the file names
+
+        // The import is one step: undone, the document is as opened.
+        QCOMPARE(window->Action(Cmd::Undo)->text(), QStringLiteral("&Undo Import Channels"));
+        window->Action(Cmd::Undo)->trigger();
+        QVERIFY(window->Session().DocumentImage() == imageBefore);
+        QVERIFY(!window->Modified());
     }
 
     void aRefusedFileChangesNothing() {

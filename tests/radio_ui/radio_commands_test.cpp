@@ -6,16 +6,20 @@
 #include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
 
+#include "alignment/widgets/alignment_dialog.h"
+#include "app/alignment_command.h"
 #include "app/compare_commands.h"
 #include "app/main_window.h"
 #include "app/radio_commands.h"
 #include "compare/widgets/compare_dialog.h"
+#include "editors/widgets/value_edit.h"
 #include "link/clone_protocol.h"
 #include "session/app_session.h"
 #include "grid/widgets/channel_grid.h"
@@ -113,9 +117,10 @@ class RadioCommandsTest : public QObject {
     }
 
     // A main window over a program folder of its own.
-    std::unique_ptr<TfrmMain> Window(const QTemporaryDir& program) {
+    std::unique_ptr<TfrmMain> Window(const QTemporaryDir& program, std::vector<std::string> parameters = {}) {
         QDir(program.path()).mkpath("NewFile");
         TMainOptions options;
+        options.parameters = std::move(parameters);
         options.folders = {program.path() + "/", program.path() + "/", program.path() + "/"};
         options.today = QDate(2026, 6, 1);
         options.prompts = &prompts_;
@@ -232,6 +237,8 @@ private slots:
         QCOMPARE(window.findChild<QLineEdit*>("edtComPort")->text(), QString::fromStdString(sim.Path()));
 
         qputenv("XDG_DATA_HOME", backups_->path().toUtf8());
+        TQVmem startDocument = window.Document();
+        window.Session().DocumentImage().Decode(startDocument);
         {
             MessageBoxCatcher boxes;
             window.Action(Cmd::ReadRadio)->trigger();
@@ -239,6 +246,7 @@ private slots:
         }
         QVERIFY(window.Document() == radio.doc);
         QVERIFY(!window.Modified());
+        QCOMPARE(window.Action(Cmd::Undo)->text(), QString("&Undo Read from Radio"));
         QVERIFY(window.windowTitle().startsWith("<none> - "));
         QVERIFY(window.findChild<QLineEdit*>("edtSerialNo")->text().contains("R7200001"));
         QVERIFY(QDir(backups_->filePath("QV72/backups")).entryList(QDir::Files).first().startsWith("read-"));
@@ -263,6 +271,75 @@ private slots:
         QCOMPARE(write.shown.size(), size_t(1));
         QCOMPARE(write.shown[0].caption, QString("Changes to write"));
         QVERIFY(write.shown[0].rows.contains("channel 5|W/N|W|N"));
+
+        // The narrowing is a step; undone, the document is as read, and undone again as it started.
+        QCOMPARE(window.Action(Cmd::Undo)->text(), QString("&Undo Narrow bandwidth"));
+        window.Action(Cmd::Undo)->trigger();
+        QCOMPARE(bandwidth.data().toString(), QString("W"));
+        QVERIFY(window.Document() == radio.doc);
+        QVERIFY(!window.Modified());
+        window.Action(Cmd::Undo)->trigger();
+        QVERIFY(!window.Action(Cmd::Undo)->isEnabled());
+        // The document as it started; only the channel checksums the write set stay
+        // in the image (every write sets them anew).
+        startDocument.FileName = radio.doc.FileName;  // the read took the file's name away; undo leaves names
+        QVERIFY(window.Document() == startDocument);
+        QVERIFY(!window.Modified());
+        window.Action(Cmd::Redo)->trigger();
+        QVERIFY(window.Document() == radio.doc);
+        QVERIFY(!window.Modified());  // as read
+    }
+
+    // The alignment's start takes the repeater's document, a step as a read is;
+    // its finish is a step of its own.
+    void alignmentStartAndFinishAreSteps() {
+        QTemporaryDir program;
+        const auto made = Window(program, {"-D"});
+        TfrmMain& window = *made;
+        InstallAlignmentCommand(window);
+        const SimRadio radio = MakeRadio();
+        SimRepeater sim(radio.image);
+        window.SetComPort(QString::fromStdString(sim.Path()));
+        qputenv("XDG_DATA_HOME", backups_->path().toUtf8());
+        const TMap72 startImage = window.Session().DocumentImage();
+
+        MessageBoxCatcher boxes(true);
+        TMap72 readImage;
+        QTimer::singleShot(0, &window, [&window, &readImage] {
+            const auto work = [&window, &readImage] {
+                TfrmAlignment* dialog = nullptr;
+                QTRY_VERIFY_WITH_TIMEOUT((dialog = window.findChild<TfrmAlignment*>()) && dialog->Opened() &&
+                                             dialog->isEnabled() && QApplication::activeModalWidget() == dialog,
+                                         60'000);
+                QVERIFY(dialog->Online());
+                QCOMPARE(window.Action(Cmd::Undo)->text(), QString("&Undo Read for Alignment"));
+                readImage = window.Session().DocumentImage();
+                dialog->Pages()->setCurrentIndex(static_cast<int>(AlignPage::RxTune));
+                auto* squelch = dialog->findChild<TValueEdit*>("edtSQLN2");
+                squelch->setFocus();
+                QTest::keyClicks(squelch, "99");
+                QTest::keyClick(squelch, Qt::Key_Return);
+                dialog->findChild<QPushButton*>("btnOK")->click();
+            };
+            work();
+            // A failed check leaves the dialog open: it goes, so the test ends.
+            if (auto* dialog = window.findChild<TfrmAlignment*>(); dialog && dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        });
+        window.Action(Cmd::Alignment)->trigger();
+        sim.Stop();
+        QCOMPARE(boxes.Texts(), (QStringList{"Finish alignment.", "Download is completed"}));
+        QCOMPARE(window.Document().SquelchLevelNarrow.Items(1).Value, 99);
+        QVERIFY(window.Modified());
+
+        QCOMPARE(window.Action(Cmd::Undo)->text(), QString("&Undo Alignment"));
+        window.Action(Cmd::Undo)->trigger();
+        QVERIFY(window.Session().DocumentImage() == readImage);
+        QCOMPARE(window.Document().SerialNumber, radio.doc.SerialNumber);
+        QVERIFY(!window.Modified());  // as read at the start
+        window.Action(Cmd::Undo)->trigger();
+        QVERIFY(window.Session().DocumentImage() == startImage);
+        QVERIFY(!window.Action(Cmd::Undo)->isEnabled());
     }
 
     void writeShowsItsChangesAndCancelWritesNothing() {

@@ -61,7 +61,9 @@ TChannelGrid::TChannelGrid(TQVmem& doc, TChannels& gridChannels, QWidget* parent
     horizontalHeader()->setFixedHeight(2 * grid::kRowHeight);
     horizontalHeader()->setMinimumSectionSize(1);
 
-    model_->onEdited = [this] { emit ChannelsEdited(); };
+    model_->onEdited = [this](int index, int col) {
+        emit ChannelsEdited(FromCell(rows_.ChangeName(index, col)), index + 1, col);
+    };
     ApplyVisibility();
     setCurrentIndex(model_->CellIndex(0, 1));
 }
@@ -168,14 +170,14 @@ QString TChannelGrid::CurrentDescription() const {
 
 bool TChannelGrid::HasEditFocus() const { return hasFocus() || Editing(); }
 
-void TChannelGrid::Changed(int channelIndex) {
+void TChannelGrid::Changed(int channelIndex, int col, const std::string& name) {
     model_->RowChanged(channelIndex);
-    emit ChannelsEdited();
+    emit ChannelsEdited(FromCell(name), channelIndex + 1, col);
 }
 
 void TChannelGrid::Perform(const grid::CellAction& action, int channelIndex, int col) {
     switch (action.kind) {
-        case grid::CellAction::kChanged: Changed(channelIndex); break;
+        case grid::CellAction::kChanged: Changed(channelIndex, col, rows_.ChangeName(channelIndex, col)); break;
         case grid::CellAction::kOpenEditor: {
             const QModelIndex cell = model_->CellIndex(channelIndex, col);
             setCurrentIndex(cell);
@@ -187,7 +189,8 @@ void TChannelGrid::Perform(const grid::CellAction& action, int channelIndex, int
         }
         case grid::CellAction::kOpenPickList: {
             const std::optional<QString> chosen = Pick(action.pick, FromCell(action.text));
-            if (chosen && rows_.ApplyPicked(channelIndex, col, ToCell(*chosen))) Changed(channelIndex);
+            if (chosen && rows_.ApplyPicked(channelIndex, col, ToCell(*chosen)))
+                Changed(channelIndex, col, rows_.ChangeName(channelIndex, col));
             break;
         }
         case grid::CellAction::kNothing: break;
@@ -269,8 +272,7 @@ void TChannelGrid::PasteChannel() {
     } else if (!rows_.PasteText(index, col, grid::FirstClipboardLine(ToCell(clipboardText)))) {
         return;
     }
-    Changed(index);
-    emit PasteChanged();
+    Changed(index, col, grid::kPasteName);
 }
 
 bool TChannelGrid::Ask(const QString& question) {

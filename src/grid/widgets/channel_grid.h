@@ -61,8 +61,9 @@ public:
     void SetPickHandler(PickHandler handler) { pick_ = std::move(handler); }
 
 signals:
-    void ChannelsEdited();                  // a paste or cell change altered GridChannels
-    void PasteChanged();                    // a paste altered GridChannels: the document is modified at once
+    // A cell change or a paste altered GridChannels: the change's name as Edit >
+    // Undo shows it, and its cell (channel 1..32, grid column).
+    void ChannelsEdited(const QString& name, int channel, int col);
     void HintChanged(const QString& hint);  // F2 description / hint text for the status bar
     void HelpRequested(int context);        // F1: the help topic of the current column
 
@@ -76,7 +77,7 @@ protected:
 
 private:
     void Perform(const grid::CellAction& action, int channelIndex, int col);
-    void Changed(int channelIndex);
+    void Changed(int channelIndex, int col, const std::string& name);
     void ApplyVisibility();
     void MeasureColumns();
     bool Ask(const QString& question);

@@ -69,7 +69,7 @@ bool TChannelGridModel::setData(const QModelIndex& index, const QVariant& value,
     if (!index.isValid() || role != Qt::EditRole) return false;
     if (rows_.CommitEditor(index.row(), GridColumn(index), value.toString().toLatin1().toStdString())) {
         RowChanged(index.row());
-        if (onEdited) onEdited();
+        if (onEdited) onEdited(index.row(), GridColumn(index));
     }
     return true;
 }
@@ -153,6 +153,9 @@ void TCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
         focus.backgroundColor = option.palette.color(QPalette::Base);
+        // The cursor shows after a mouse click or an undo too, not only once keys moved the focus:
+        // styles such as Fusion draw no focus frame otherwise.
+        focus.state |= QStyle::State_KeyboardFocusChange;
         const QWidget* view = option.widget;
         (view ? view->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
     }

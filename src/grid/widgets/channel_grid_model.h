@@ -28,7 +28,7 @@ public:
     void RowChanged(int channelIndex);
     void AllChanged();
 
-    std::function<void()> onEdited;  // a committed edit changed a channel
+    std::function<void(int channelIndex, int col)> onEdited;  // a committed edit changed a channel
 
 private:
     grid::GridRows& rows_;
