@@ -50,11 +50,11 @@ TfrmFData::TfrmFData(const TQVmem& doc, QWidget* parent) : QDialog(parent) {
     grdData_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdData_->horizontalHeader()->setDefaultSectionSize(28);
     grdData_->verticalHeader()->setDefaultSectionSize(20);
-    // Selected cells keep the window colour; all texts are black.
+    // Selected cells keep the window colour and the text colour (black on a light
+    // desktop, light on a dark one).
     QPalette palette = grdData_->palette();
     palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
-    palette.setColor(QPalette::HighlightedText, Qt::black);
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
     grdData_->setPalette(palette);
 
     for (const char* keys : {"Ctrl+T", "Alt+T"}) {
