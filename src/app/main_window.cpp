@@ -44,7 +44,8 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
         accessMode_ = TAccessMode::Normal;
     narrowbandPhase_ = ::NarrowbandPhase(options_.today.year(), options_.today.month(), options_.today.day());
 
-    setMinimumSize(kMainMinWidth, kMainMinHeight);
+    // No larger than the screen, where a large font makes the least size more than it holds.
+    setMinimumSize(QSize(kMainMinWidth, kMainMinHeight).boundedTo(screen()->availableGeometry().size()));
     BuildMenus();
     BuildToolBar();
     BuildCentral();

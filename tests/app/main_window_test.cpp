@@ -199,9 +199,11 @@ void MainWindowTest::placementFromSettings() {
     ScriptedPrompts prompts;
     auto w = Start(folder, {}, &prompts);
     QCOMPARE(w->y(), 40);
-    QCOMPARE(w->width(), kMainMinWidth);  // raised to the minimum
+    // Raised to the minimum, which the screen bounds (the test's screen is 800 pixels wide).
+    const QSize room = w->screen()->availableGeometry().size();
+    QCOMPARE(w->width(), std::min(kMainMinWidth, room.width()));
     QCOMPARE(w->height(), 550);
-    QCOMPARE(w->minimumSize(), QSize(kMainMinWidth, kMainMinHeight));
+    QCOMPARE(w->minimumSize(), QSize(kMainMinWidth, kMainMinHeight).boundedTo(room));
     w->ShowAsStored();
     QVERIFY(!w->isMaximized());
 
@@ -210,8 +212,8 @@ void MainWindowTest::placementFromSettings() {
     elsewhere.WriteSettings("FRMX=50000\nFRMY=40000\nFRMW=99999\nFRMH=99999\n");
     auto kept = Start(elsewhere, {}, &prompts);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(kept->height(), std::max(screen.height(), kMainMinHeight));
-    QCOMPARE(kept->width(), std::max(screen.width(), kMainMinWidth));
+    QCOMPARE(kept->height(), screen.height());
+    QCOMPARE(kept->width(), screen.width());  // also where the screen is narrower than the window's minimum
     QVERIFY(screen.contains(kept->pos()));
 }
 

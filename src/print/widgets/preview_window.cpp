@@ -2,8 +2,10 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include "grid/widgets/dialog_keys.h"
 #include "print/widgets/preview_view.h"
 
 namespace {
@@ -18,7 +20,8 @@ TfrmPreview::TfrmPreview(std::vector<QImage> pages, int pageMode, std::function<
     : QDialog(parent), pages_(std::move(pages)), state_(static_cast<int>(pages_.size()), pageMode) {
     setObjectName(QStringLiteral("TfrmPreview"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    // No larger than the screen, where a large font makes the least size more than it holds.
+    setMinimumSize(QSize(kMinimumWidth, kMinimumHeight).boundedTo(screen()->availableGeometry().size()));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -57,6 +60,11 @@ QPushButton* TfrmPreview::AddButton(const char* name, const char* caption, std::
     });
     buttonRow_->addWidget(button);
     return button;
+}
+
+void TfrmPreview::keyPressEvent(QKeyEvent* event) {
+    // The buttons leave Enter alone, so that it never prints by surprise; on a focused one it presses it.
+    if (!PressFocusedButton(this, event)) QDialog::keyPressEvent(event);
 }
 
 void TfrmPreview::Changed() {
