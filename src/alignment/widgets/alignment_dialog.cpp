@@ -20,6 +20,7 @@
 #include "editors/widgets/value_edit.h"
 #include "session/app_session.h"
 #include "files/radio_backups.h"
+#include "grid/widgets/dialog_keys.h"
 #include "link/widgets/clone_dialog.h"
 #include "model/code_tables.h"
 
@@ -34,9 +35,14 @@ constexpr const char* kEnterMode = "<ENTER>";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Red for on, green for off; on a dark desktop lighter shades, which read there.
 void ShowState(QLabel* panel, const char* text, bool on) {
+    constexpr int kDarkBelow = 128;  // a window colour this dark is a dark desktop's
+    const bool dark = panel->palette().color(QPalette::Window).lightness() < kDarkBelow;
+    const QColor ink = on ? (dark ? QColor(0xef, 0x9a, 0x9a) : QColor(Qt::red))
+                          : (dark ? QColor(0xa5, 0xd6, 0xa7) : QColor(0x00, 0x80, 0x00));
     panel->setText(text);
-    panel->setStyleSheet(on ? "color: red;" : "color: green;");
+    panel->setStyleSheet(QStringLiteral("color: %1;").arg(ink.name()));
 }
 
 // Sets a list's position without it sending anything.
@@ -179,6 +185,10 @@ void TfrmAlignment::Open() {
     }
     LoadControls();
     pages_->setCurrentIndex(0);
+    // The link dialog and its message boxes had the keyboard; they are gone, so
+    // the alignment takes it back (else no window has it until a click).
+    activateWindow();
+    raise();
     cmbChanNo_->setFocus();
 }
 
@@ -247,8 +257,11 @@ void TfrmAlignment::ShowChannel(int position) {
     cmbEncDcs_->setEnabled(ch.EncodeToneKind == 2);
     cmbDecCtcss_->setEnabled(ch.DecodeToneKind == 1);
     cmbDecDcs_->setEnabled(ch.DecodeToneKind == 2);
-    Quietly(ch.EncodeToneKind == 2 ? cmbEncDcs_ : cmbEncCtcss_, ch.EncodeToneCode);
-    Quietly(ch.DecodeToneKind == 2 ? cmbDecDcs_ : cmbDecCtcss_, ch.DecodeToneCode);
+    // A channel without a tone keeps whatever code it held, also one beyond the
+    // list: such a list shows its first entry.
+    const auto showCode = [](QComboBox* list, int code) { Quietly(list, code >= 0 && code < list->count() ? code : 0); };
+    showCode(ch.EncodeToneKind == 2 ? cmbEncDcs_ : cmbEncCtcss_, ch.EncodeToneCode);
+    showCode(ch.DecodeToneKind == 2 ? cmbDecDcs_ : cmbDecCtcss_, ch.DecodeToneCode);
 }
 
 void TfrmAlignment::Entered(QWidget* now) {
@@ -370,6 +383,11 @@ bool TfrmAlignment::eventFilter(QObject* watched, QEvent* event) {
         ToggleKeying();
         return true;
     }
+    // The pages change from every control, not only from those that pass the key on.
+    if (const int step = PageStep(key)) {
+        pages_->setCurrentIndex(SteppedPage(pages_->currentIndex(), pages_->count(), step));
+        return true;
+    }
     const auto f = fieldOf_.find(watched);
     if (f != fieldOf_.end() && f->second->row->kind == FieldKind::Byte &&
         (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
@@ -377,6 +395,11 @@ bool TfrmAlignment::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAlignment::keyPressEvent(QKeyEvent* event) {
+    // Enter commits the fields; on a focused button it presses it.
+    if (!PressFocusedButton(this, event)) QDialog::keyPressEvent(event);
 }
 
 void TfrmAlignment::accept() {
