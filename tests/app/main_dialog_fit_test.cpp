@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -95,12 +96,13 @@ private slots:
         Fits(dialog, QStringLiteral("Alignment"));
     }
 
-    // The preview's least size is the main window's; on a small screen it is the screen's.
+    // The preview's least size is the main window's; on a small screen it leaves room
+    // for the title bar above it.
     void previewFitsTheScreen() {
         TfrmPreview preview({}, 0, {}, {});
         const QSize room = preview.screen()->availableGeometry().size();
         QVERIFY(preview.minimumSize().width() <= room.width());
-        QVERIFY(preview.minimumSize().height() <= room.height());
+        QVERIFY(preview.minimumSize().height() + preview.style()->pixelMetric(QStyle::PM_TitleBarHeight) <= room.height());
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include "model/qvmem.h"
@@ -91,8 +92,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&two));
         QCOMPARE(Button(two, "btnPages")->text(), QStringLiteral("&One Page"));
         QCOMPARE(two.View()->ShownPages().size(), std::size_t{2});
-        // The main window's least size, within the screen (the test's screen is 800 pixels wide).
-        QCOMPARE(two.minimumSize(), QSize(835, 540).boundedTo(two.screen()->availableGeometry().size()));
+        // The main window's least size, within the screen below a title bar (the test's
+        // screen is 800 pixels wide).
+        const QSize room = two.screen()->availableGeometry().size() - QSize(0, two.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        QCOMPARE(two.minimumSize(), QSize(835, 540).boundedTo(room));
 
         TfrmPreview one(PreviewImages(report::Paper::A4), 0, nullptr, nullptr);
         QCOMPARE(Button(one, "btnPages")->text(), QStringLiteral("&Two Page"));

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "grid/widgets/dialog_keys.h"
@@ -20,8 +21,10 @@ TfrmPreview::TfrmPreview(std::vector<QImage> pages, int pageMode, std::function<
     : QDialog(parent), pages_(std::move(pages)), state_(static_cast<int>(pages_.size()), pageMode) {
     setObjectName(QStringLiteral("TfrmPreview"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    // No larger than the screen, where a large font makes the least size more than it holds.
-    setMinimumSize(QSize(kMinimumWidth, kMinimumHeight).boundedTo(screen()->availableGeometry().size()));
+    // No larger than the screen below a title bar, where a large font makes the least
+    // size more than it holds.
+    const QSize room = screen()->availableGeometry().size() - QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    setMinimumSize(QSize(kMinimumWidth, kMinimumHeight).boundedTo(room));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
