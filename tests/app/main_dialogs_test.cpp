@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -151,6 +152,8 @@ void DialogsTest::fileDataShowsTheEncodedImage() {
     // Ctrl+T and Alt+T move the focus to the grid.
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // All sixteen bytes of a row show side by side, without scrolling.
+    QCOMPARE(dialog.Grid()->horizontalScrollBar()->maximum(), 0);
     auto* ok = dialog.findChild<QPushButton*>();
     for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_T, Qt::ALT | Qt::Key_T}) {
         ok->setFocus();
