@@ -1,4 +1,7 @@
 #pragma once
+// grid/: the channel grid's rules without a window (named columns and items,
+// cell texts, rows and their cross rules, conversions, pick lists, the clipboard);
+// its view, model, header and pick-list dialog are in widgets/.
 #include <array>
 #include <string>
 
