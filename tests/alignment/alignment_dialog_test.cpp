@@ -9,6 +9,8 @@
 #include <QtTest>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "../core/app_scripted_prompts.h"
 #include "alignment/align_protocol.h"
@@ -20,6 +22,21 @@
 #include "sim_repeater.h"
 
 using namespace align_protocol;
+
+// The alignment dialog on a document of its own, with no repeater: its port does not exist.
+struct OfflineAlignment {
+    explicit OfflineAlignment(const std::string& tag, const std::function<void(TQVmem&)>& adjust = {}) : scratch(tag) {
+        main.Doc.SetDefaults();
+        if (adjust) adjust(main.Doc);
+        job.port = (scratch / "ttyNONE").string();
+        dialog = std::make_unique<TfrmAlignment>(main, job);
+    }
+    ScriptedPrompts prompts;
+    TDocumentSession main{prompts, {}};
+    ScratchFolder scratch;
+    AlignmentJob job;
+    std::unique_ptr<TfrmAlignment> dialog;
+};
 
 class AlignmentDialogTest : public QObject {
     Q_OBJECT
@@ -134,18 +151,14 @@ private slots:
     // A channel without a tone may hold a code beyond the tone list: its list shows
     // the first entry, as for any other channel without a tone.
     void aToneCodeBeyondTheListShowsTheListsFirstEntry() {
-        ScriptedPrompts prompts;
-        TDocumentSession main(prompts, {});
-        main.Doc.SetDefaults();
-        TChannel& ch = main.Doc.Channels.Items(0);
-        ch.EncodeToneKind = 0;
-        ch.EncodeToneCode = 200;
-        ch.DecodeToneKind = 0;
-        ch.DecodeToneCode = 30;
-        ScratchFolder scratch("align-tone-code");
-        AlignmentJob job;
-        job.port = (scratch / "ttyNONE").string();
-        TfrmAlignment dialog(main, job);
+        OfflineAlignment offline("align-tone-code", [](TQVmem& doc) {
+            TChannel& ch = doc.Channels.Items(0);
+            ch.EncodeToneKind = 0;
+            ch.EncodeToneCode = 200;
+            ch.DecodeToneKind = 0;
+            ch.DecodeToneCode = 30;
+        });
+        TfrmAlignment& dialog = *offline.dialog;
         MessageBoxCatcher boxes;
         RunDialog(dialog, [&] {
             auto* encoder = dialog.findChild<QComboBox*>("cmbEncCtcss");
@@ -204,13 +217,8 @@ private slots:
         dark.setColor(QPalette::Window, QColor(0x42, 0x42, 0x45));
         dark.setColor(QPalette::WindowText, Qt::white);
         QApplication::setPalette(dark);
-        ScriptedPrompts prompts;
-        TDocumentSession main(prompts, {});
-        main.Doc.SetDefaults();
-        ScratchFolder scratch("align-dark");
-        AlignmentJob job;
-        job.port = (scratch / "ttyNONE").string();
-        TfrmAlignment dialog(main, job);
+        OfflineAlignment offline("align-dark");
+        TfrmAlignment& dialog = *offline.dialog;
         MessageBoxCatcher boxes;
         const auto luminance = [](const QColor& c) {
             const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
