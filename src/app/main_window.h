@@ -3,11 +3,13 @@
 // commands of every subsystem, prompts, hand-over, single instance, icons and About.
 #include <QDate>
 #include <QMainWindow>
-#include <QStringList>
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/app_paths.h"
 #include "app/main_commands.h"
@@ -26,9 +28,10 @@ class TChannelGrid;
 class TWidgetPrompts;
 
 // How the main window starts: the command-line parameters (after the program
-// name), its folders, today's date and, for tests, who answers its questions.
+// name, as the system's bytes), its folders, today's date and, for tests, who
+// answers its questions.
 struct TMainOptions {
-    QStringList parameters;
+    std::vector<std::string> parameters;
     AppFolders folders;
     QDate today = QDate::currentDate();
     SessionPrompts* prompts = nullptr;  // nullptr: message boxes and file dialogs
@@ -47,7 +50,7 @@ public:
     void ShowAsStored();
     // A file a second start handed over: the window comes to the front and opens
     // it as File > Open would, once no dialog of the window is open.
-    void OpenHandedFile(const QString& path);
+    void OpenHandedFile(const std::string& path);
 
     // State other parts read.
     TAccessMode AccessMode() const { return accessMode_; }
@@ -115,7 +118,7 @@ private:
     void OpenOutsideTheMenu(const std::function<bool()>& open);
 
     TMainOptions options_;
-    QStringList handedFiles_;  // waiting for the window's dialogs to close
+    std::deque<std::string> handedFiles_;  // waiting for the window's dialogs to close
     std::unique_ptr<TWidgetPrompts> widgetPrompts_;
     std::unique_ptr<TDocumentSession> session_;
     TAccessMode accessMode_ = TAccessMode::Normal;

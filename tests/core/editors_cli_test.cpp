@@ -42,10 +42,14 @@ TEST_F(EditorVerbsTest, SetTypesValuesAsTheDialogDoesAndGetShowsThem) {
     EXPECT_EQ(got.out, "common.edtVol=12.5 V\ncommon.edtBTot=05:50\ncommon.cmbSql=Noise + RSSI\ncommon.cbxFMSP=1\n");
 }
 
-TEST_F(EditorVerbsTest, NoEffectiveChangeWritesTheSameBytes) {
+// Bytes after the image are no part of a data file: an unchanged image is
+// written as it came, without them.
+TEST_F(EditorVerbsTest, NoEffectiveChangeWritesTheSameImage) {
+    const std::string image = Slurp(Path("in.Q72"));
+    Spit(Path("in.Q72"), image + std::string(100000, 'x'));
     for (const char* pairs : {"", " common.cmbEnc=None common.edtVol=10"}) {
         ASSERT_EQ(Cli("set " + Path("in.Q72") + " -o " + Path("same.Q72") + pairs).exitCode, 0) << Err();
-        EXPECT_EQ(Slurp(Path("same.Q72")), Slurp(Path("in.Q72"))) << pairs;
+        EXPECT_EQ(Slurp(Path("same.Q72")), image) << pairs;
     }
 }
 
