@@ -238,7 +238,7 @@ QString PageText(const QString& file) {
 // the control; every menu command's page names the command as the menu does.
 void DialogsTest::helpSpeaksTheUsersWords() {
     static const QRegularExpression controlName(
-        QStringLiteral("\\b(edt|cmb|rgp|cbx|chk|mem|dtp|btn|grd|lbl|pnl|mi|pgc|tv|tb)[A-Z0-9][A-Za-z0-9]*"));
+        QStringLiteral("\\b(edt|cmb|rgp|cbx|chk|ckb|mem|dtp|btn|grd|lbl|pnl|mi|pgc|tv|tb)[A-Z0-9][A-Za-z0-9]*"));
     const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
     QVERIFY(pages.size() > 40);
     for (const QString& file : pages) {
