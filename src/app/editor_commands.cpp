@@ -76,6 +76,12 @@ void RunEditorCommand(TfrmMain& window, const DialogMaker& make) {
 
 }  // namespace
 
+std::unique_ptr<TEditorDialog> MakeEditorDialog(Cmd command, TQVmem& doc, TAccessMode mode, QWidget* parent) {
+    for (const EditorCommand& c : kEditorCommands)
+        if (c.command == command) return c.make(doc, mode, parent);
+    return nullptr;
+}
+
 void InstallEditorCommands(TfrmMain& window) {
     for (const EditorCommand& c : kEditorCommands)
         window.SetCommandHandler(c.command, [&window, make = c.make] { RunEditorCommand(window, make); });

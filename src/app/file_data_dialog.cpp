@@ -2,7 +2,9 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -12,6 +14,10 @@
 
 namespace {
 constexpr int kBytesPerRow = 16;
+constexpr int kByteColumnWidth = 28;
+constexpr int kRowHeight = 20;
+constexpr int kHeight = 480;
+constexpr int kGridLine = 1;  // the table's closing line
 }
 
 TFileDataModel::TFileDataModel(const TMap& image, QObject* parent) : QAbstractTableModel(parent), image_(image) {}
@@ -48,13 +54,13 @@ TfrmFData::TfrmFData(const TQVmem& doc, QWidget* parent) : QDialog(parent) {
     grdData_->setModel(new TFileDataModel(image, grdData_));
     grdData_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdData_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdData_->horizontalHeader()->setDefaultSectionSize(28);
-    grdData_->verticalHeader()->setDefaultSectionSize(20);
-    // Selected cells keep the window colour; all texts are black.
+    grdData_->horizontalHeader()->setDefaultSectionSize(kByteColumnWidth);
+    grdData_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    // Selected cells keep the window colour and the text colour (black on a light
+    // desktop, light on a dark one).
     QPalette palette = grdData_->palette();
     palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
-    palette.setColor(QPalette::HighlightedText, Qt::black);
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
     grdData_->setPalette(palette);
 
     for (const char* keys : {"Ctrl+T", "Alt+T"}) {
@@ -68,5 +74,13 @@ TfrmFData::TfrmFData(const TQVmem& doc, QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grdData_);
     layout->addWidget(buttons);
-    resize(620, 480);
+    // Wide enough for a row's sixteen bytes beside its address, without scrolling
+    // sideways, in the fonts the desktop's style gives.
+    ensurePolished();
+    // (A large font makes the columns wider than they were set: the header gives what they take.)
+    const int rowWidth = grdData_->verticalHeader()->sizeHint().width() + grdData_->horizontalHeader()->length() +
+                         grdData_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdData_->verticalScrollBar()) +
+                         2 * grdData_->frameWidth() + kGridLine;
+    const QMargins margins = layout->contentsMargins();
+    resize(rowWidth + margins.left() + margins.right(), kHeight);
 }

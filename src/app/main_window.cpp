@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <cstdio>
 
@@ -47,7 +48,10 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
         accessMode_ = TAccessMode::Normal;
     narrowbandPhase_ = ::NarrowbandPhase(options_.today.year(), options_.today.month(), options_.today.day());
 
-    setMinimumSize(kMainMinWidth, kMainMinHeight);
+    // No larger than the screen below a title bar, where a large font makes the least
+    // size more than it holds.
+    const QSize room = screen()->availableGeometry().size() - QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    setMinimumSize(QSize(kMainMinWidth, kMainMinHeight).boundedTo(room));
     BuildMenus();
     BuildToolBar();
     BuildCentral();
@@ -65,10 +69,12 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::ApplySettings() {
     // The screens' free areas, the primary one first: the window is placed on that
     // one, and a stored size or position from another set of screens must not leave
-    // it out of reach.
+    // it out of reach. The window manager's title bar goes above the window: the
+    // window itself has the rest.
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     std::vector<WindowRect> screens;
     for (const QScreen* s : QGuiApplication::screens()) {
-        const QRect area = s->availableGeometry();
+        const QRect area = s->availableGeometry().adjusted(0, 0, 0, -titleBar);
         const WindowRect r{area.x(), area.y(), area.width(), area.height()};
         if (s == QGuiApplication::primaryScreen()) screens.insert(screens.begin(), r); else screens.push_back(r);
     }

@@ -11,4 +11,6 @@ char MessageKey(char c) {
 
 std::string MessageText(const std::string& text) { return UpperCase(CwText(text)); }
 
+std::string WidestMessage() { return std::string(kCwStoredCharacters, 'W') + std::string(kCwMarks, '#'); }
+
 }  // namespace cw

@@ -14,4 +14,8 @@ char MessageKey(char c);
 // single marks, at most 8 marks and 32 stored characters.
 std::string MessageText(const std::string& text);
 
+// The widest text a message field keeps: every stored character a wide capital,
+// with all its marks. The field is made wide enough to show it whole.
+std::string WidestMessage();
+
 }  // namespace cw

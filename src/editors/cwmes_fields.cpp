@@ -14,6 +14,7 @@ EditorField Message(std::string control, std::string label, std::string hint, Bi
     f.textFilter = cw::MessageKey;
     f.normalise = cw::MessageText;
     f.maxLength = cw::kTypedLength;
+    f.widestText = cw::WidestMessage();
     f.helpContext = help::kCwMessageText;
     return f;
 }

@@ -108,6 +108,7 @@ struct EditorField {
     // on loading and after every change (a greyed long press shows "None").
     std::function<std::optional<FieldValue>(const EditorSession&)> imposed;
     int maxLength = 0;             // characters that can be typed (0: no limit)
+    std::string widestText;        // texts: the widest the field keeps, shown whole ("": sized by maxLength)
     std::string minDate, maxDate;  // date pickers: the first and last "YYYY-MM-DD" ("": none)
     // A question to confirm a change before it takes effect ("" or null: none).
     std::function<std::string(const EditorSession&, const FieldValue& next)> confirm;

@@ -117,8 +117,8 @@ std::string CwText(const std::string& text) {
     int marks = 0, stored = 0;
     for (char c : s) {
         if (c == '#') {
-            if (++marks > 8) break;
-        } else if (++stored > 32) {
+            if (++marks > kCwMarks) break;
+        } else if (++stored > kCwStoredCharacters) {
             break;
         }
         out += c;

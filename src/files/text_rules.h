@@ -27,8 +27,12 @@ bool DecimalText(const std::string& text, std::string& out);
 // "m:ss" from "m:ss", "mss" or "ss" forms; seconds above 59 carry into minutes.
 std::string TimeText(const std::string& text);
 
+// What the repeater stores of a CW text: 32 characters, 8 of them marked.
+inline constexpr int kCwStoredCharacters = 32;
+inline constexpr int kCwMarks = 8;
+
 // Keeps a CW text within what the repeater stores: CW characters only, at most
-// 8 marks ("#") and 32 stored characters.
+// kCwMarks marks ("#") and kCwStoredCharacters stored characters.
 std::string CwText(const std::string& text);
 
 std::string Trim(const std::string& text);

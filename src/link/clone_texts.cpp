@@ -14,19 +14,19 @@ CloneMessage PortProblemMessage(const std::string& reason) {
 void TClone::ReportUpload(int result) {
     switch (result) {
     case kLinkOk: events_.ShowMessage({"Upload is completed", "Finish", CloneMessage::Icon::None}); break;
-    case kLinkTimeout: events_.ShowMessage({"Timeout", "Error", CloneMessage::Icon::None}); break;
-    case kLinkChecksumError: events_.ShowMessage({"Checksum error", "Error", CloneMessage::Icon::None}); break;
+    case kLinkTimeout: events_.ShowMessage({"Timeout", "Error", CloneMessage::Icon::Error}); break;
+    case kLinkChecksumError: events_.ShowMessage({"Checksum error", "Error", CloneMessage::Icon::Error}); break;
     case kLinkIncompatible:
-        events_.ShowMessage({"Clone Data Error: incompatible data", "Error", CloneMessage::Icon::None});
+        events_.ShowMessage({"Clone Data Error: incompatible data", "Error", CloneMessage::Icon::Error});
         break;
-    default: events_.ShowMessage({"Upload error", "Error", CloneMessage::Icon::None}); break;
+    default: events_.ShowMessage({"Upload error", "Error", CloneMessage::Icon::Error}); break;
     }
 }
 
 void TClone::ReportDownload(int result) {
     switch (result) {
     case kLinkOk: events_.ShowMessage({"Download is completed", "Finish", CloneMessage::Icon::None}); break;
-    case kLinkTimeout: events_.ShowMessage({"Timeout", "Error", CloneMessage::Icon::None}); break;
+    case kLinkTimeout: events_.ShowMessage({"Timeout", "Error", CloneMessage::Icon::Error}); break;
     case kLinkProductMismatch:
         events_.ShowMessage({"Some of the product management parameters(frequency band/\r\n"
                              "destination/tx power type) are different.\r\n"
@@ -35,6 +35,6 @@ void TClone::ReportDownload(int result) {
                              "downloading.",
                              "Warning", CloneMessage::Icon::Warning});
         break;
-    default: events_.ShowMessage({"Download error", "Error", CloneMessage::Icon::None}); break;
+    default: events_.ShowMessage({"Download error", "Error", CloneMessage::Icon::Error}); break;
     }
 }

@@ -260,7 +260,29 @@ struct ChannelTable {
 };
 
 constexpr int kChannelTitle = 4, kChannelHeader = 6, kFirstChannelLine = 11;
-constexpr int kDshtWidth = 4;  // padded so the later columns stay under their headings
+
+// Cells whose texts differ in width are padded to one width, so that every later
+// column stays under its heading whatever the channel holds.
+struct CellPadding {
+    int column;
+    std::size_t width;
+    enum { Left, Centre, Right } align;
+};
+const CellPadding kCellPaddings[] = {
+    {grid::Column::ReverseBurst, 3, CellPadding::Centre},  // "-" under the middle of "Bst", "180" under all of it
+    {grid::Column::Dsht, 4, CellPadding::Left},            // "Def", "0.8", "10.0"
+    {grid::Column::ToneGroup, 2, CellPadding::Right},      // "1" under its heading letter, "10" ending there
+};
+
+std::string Padded(int col, std::string text) {
+    for (const CellPadding& pad : kCellPaddings) {
+        if (pad.column != col || text.size() >= pad.width) continue;
+        const std::size_t room = pad.width - text.size();
+        const std::size_t before = pad.align == CellPadding::Right ? room : pad.align == CellPadding::Centre ? room / 2 : 0;
+        return std::string(before, ' ') + text + std::string(room - before, ' ');
+    }
+    return text;
+}
 
 const ChannelTable kChannelPages[] = {
     {"*** Channel Data ***",
@@ -270,14 +292,14 @@ const ChannelTable kChannelPages[] = {
       "CH P N Recieve   Transmit  Dec     Enc     Bst T Type n DSHT B R k t B R H r t t B D r t  C T SQL",
       "-------------------------------------------------------------------------------------------------"},
      grid::Column::Duplex, grid::Column::Squelch,
-     "%2d %s %s %3.5f %3.5f %-7s %-7s  %s  %s %-4s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s"},
+     "%2d %s %s %3.5f %3.5f %-7s %-7s %s %s %-4s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s"},
     {"*** Channel Data (CW) ***",
      {"      R                          CWID                                          2-Tone",
       "    C O                                                              R O C    T 2 G D",
       "    B c                                                              E V H S  G n R E",
       "CH  p c Enb             CWID                WPM IntT  MDLY TDLY FREQ Q R C A  S d P P",
       "-------------------------------------------------------------------------------------"},
-     grid::Column::CourtesyBeep, grid::Column::DecodeDependency, "%2d  %s %s  %s %-32s %3d %-5s %4d %4.1f %4d %s %s %s %s  %s %s %s %s"},
+     grid::Column::CourtesyBeep, grid::Column::DecodeDependency, "%2d  %s %s  %s %-32s %3d %-5s %4d %4.1f %4d %s %s %s %s %s %s %s %s"},
 };
 
 void AddRows(const Subject& s, std::span<const Row> rows, ReportPage& page) {
@@ -299,10 +321,9 @@ void AddChannelTable(const TQVmem& doc, const ChannelTable& table, ReportPage& p
         Args args{number};
         for (int col = table.firstColumn; col <= table.lastColumn; ++col) {
             std::string text = grid::CellText(ch, number, col, doc);
-            if (col == grid::Column::Dsht) text.resize(std::max(text.size(), std::size_t{kDshtWidth}), ' ');
             // Paper writes every mm:ss time by the time rule; the grid shows the interval as held.
             if (col == grid::Column::CwInterval && text != grid::kIntervalOffText) text = TimeText(ch.TxIntervalTime);
-            args.emplace_back(std::move(text));
+            args.emplace_back(Padded(col, std::move(text)));
         }
         page.push_back({line++, 0, FormatLine(table.format, args)});
     }

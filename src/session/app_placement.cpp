@@ -10,9 +10,10 @@ long long Overlap(const WindowRect& a, const WindowRect& b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-// One axis: the length fits the screen where it can, and the start keeps it on the screen.
+// One axis: the length is at least the minimum and at most the screen's (a large
+// font can make the minimum more than the screen holds), and the start keeps it on the screen.
 void KeepOnAxis(int& start, int& length, int screenStart, int screenLength, int minimum) {
-    length = std::max(std::min(length, screenLength), minimum);
+    length = std::min(std::max(length, minimum), screenLength);
     start = std::max(std::min(start, screenStart + screenLength - length), screenStart);
 }
 

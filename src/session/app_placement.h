@@ -31,6 +31,7 @@ StartPlacement PlaceMainWindow(const WindowRect& desktop, const StoredPlacement&
 
 // The window kept usable on the screens there are (their available areas, the
 // primary first): on the screen it overlaps most, or centred on the primary when it
-// is off every screen, no larger than that screen (nor below the minimum) and wholly on it.
+// is off every screen, no larger than that screen (nor below the minimum where the
+// screen holds it) and wholly on it.
 WindowRect KeepOnScreens(const WindowRect& window, std::span<const WindowRect> screens);
 

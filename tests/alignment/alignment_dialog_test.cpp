@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "../core/app_scripted_prompts.h"
 #include "alignment/align_choices.h"
@@ -22,6 +25,21 @@
 #include "sim_repeater.h"
 
 using namespace align_protocol;
+
+// The alignment dialog on a document of its own, with no repeater: its port does not exist.
+struct OfflineAlignment {
+    explicit OfflineAlignment(const std::string& tag, const std::function<void(TQVmem&)>& adjust = {}) : scratch(tag) {
+        main.Doc.SetDefaults();
+        if (adjust) adjust(main.Doc);
+        job.port = (scratch / "ttyNONE").string();
+        dialog = std::make_unique<TfrmAlignment>(main, job);
+    }
+    ScriptedPrompts prompts;
+    TDocumentSession main{prompts, {}};
+    ScratchFolder scratch;
+    AlignmentJob job;
+    std::unique_ptr<TfrmAlignment> dialog;
+};
 
 class AlignmentDialogTest : public QObject {
     Q_OBJECT
@@ -213,6 +231,102 @@ private slots:
         });
         sim.Stop();
         QVERIFY(boxes.Texts().isEmpty());
+    }
+
+    // A channel without a tone may hold a code beyond the tone list: its list shows
+    // the first entry, as for any other channel without a tone.
+    void aToneCodeBeyondTheListShowsTheListsFirstEntry() {
+        OfflineAlignment offline("align-tone-code", [](TQVmem& doc) {
+            TChannel& ch = doc.Channels.Items(0);
+            ch.EncodeToneKind = 0;
+            ch.EncodeToneCode = 200;
+            ch.DecodeToneKind = 0;
+            ch.DecodeToneCode = 30;
+        });
+        TfrmAlignment& dialog = *offline.dialog;
+        MessageBoxCatcher boxes;
+        RunDialog(dialog, [&] {
+            auto* encoder = dialog.findChild<QComboBox*>("cmbEncCtcss");
+            auto* decoder = dialog.findChild<QComboBox*>("cmbDecCtcss");
+            QVERIFY(encoder && decoder);
+            QCOMPARE(encoder->currentText(), QString("C - 67.0"));
+            QVERIFY(!encoder->isEnabled());
+            QCOMPARE(decoder->currentIndex(), 30);  // a code within the list shows as before
+        });
+    }
+
+    // A link that falls silent ends in an error box with its sign and a caption with
+    // room to show; then the alignment has the keyboard again (Esc works at once).
+    void aTimeoutOnEntryIsAnErrorBoxAndGivesTheKeyboardBack() {
+        SimRadio radio = MakeSimRadio();
+        SimRepeater sim(radio.image, {.faults = {.stopInBlock = 2}});
+        ScriptedPrompts prompts;
+        TDocumentSession main(prompts, {});
+        main.Doc.SetDefaults();
+        ScratchFolder scratch("align-timeout");
+        AlignmentJob job;
+        job.port = sim.Path();
+        job.backupFolder = (scratch / "backups").string();
+        TfrmAlignment dialog(main, job);
+        auto* link = dialog.findChild<TfrmRadio*>();
+        MessageBoxCatcher boxes;
+        QTimer::singleShot(0, &dialog, [&] {
+            const auto check = [&] {
+                QTRY_VERIFY_WITH_TIMEOUT(dialog.Opened() && !boxes.boxes.empty() && !link->isVisible(), 60'000);
+                QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&dialog));
+                QVERIFY(dialog.isAncestorOf(QApplication::focusWidget()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QVERIFY(!dialog.isVisible());
+            };
+            check();
+            if (dialog.isVisible()) dialog.done(QDialog::Rejected);
+        });
+        dialog.exec();
+        sim.Stop();
+        QVERIFY(!dialog.Online());
+        QCOMPARE(boxes.boxes.size(), std::size_t{1});
+        const MessageBoxCatcher::Box& box = boxes.boxes.front();
+        QCOMPARE(box.text, QString("Timeout"));
+        QCOMPARE(box.title, QString("Error"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        // The caption beside a frame's icon and three buttons, some six lines of text wide.
+        const QFontMetrics metrics(QApplication::font());
+        QVERIFY2(box.width >= metrics.horizontalAdvance(box.title) + 6 * metrics.height(), qPrintable(QString::number(box.width)));
+    }
+
+    // The keying state reads on a dark desktop too: its red and green stand out
+    // from the window as plain text does (a contrast of 4.5 to 1).
+    void keyingStateReadsOnADarkDesktop() {
+        const QPalette before = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x42, 0x42, 0x45));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        OfflineAlignment offline("align-dark");
+        TfrmAlignment& dialog = *offline.dialog;
+        MessageBoxCatcher boxes;
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const auto contrast = [&](const QColor& a, const QColor& b) {
+            const double x = luminance(a), y = luminance(b);
+            return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+        };
+        RunDialog(dialog, [&] {
+            dialog.Pages()->setCurrentIndex(static_cast<int>(AlignPage::Deviation));
+            QLabel* state = nullptr;
+            for (QLabel* l : dialog.findChildren<QLabel*>())
+                if (l->text() == "PTT Off" && l->isVisible()) state = l;
+            QVERIFY(state);
+            const QColor window = state->palette().color(QPalette::Window);
+            QVERIFY2(contrast(state->palette().color(QPalette::WindowText), window) >= 4.5, "PTT Off");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);  // keying on
+            QCOMPARE(state->text(), QString("PTT On"));
+            QVERIFY2(contrast(state->palette().color(QPalette::WindowText), window) >= 4.5, "PTT On");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+        });
+        QApplication::setPalette(before);
     }
 
     void onlineItTakesTheRepeatersDataSendsPageCommandsAndFinishes() {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 #include "editors/widgets/dealer_dialogs.h"
 #include "editors/widgets/factory_dialogs.h"
@@ -15,6 +16,8 @@ private slots:
     void destinationChangeRefillsTheFrequencyTypes();
     void hundredWattTypeWithoutTheUnitShowsNoSelection();
     void fixedCompensationPointIsShownGreyed();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 namespace {
@@ -79,6 +82,40 @@ void DealerFactoryDialogsTest::fixedCompensationPointIsShownGreyed() {
     QVERIFY(!fixed->isEnabled());
     QCOMPARE(fixed->text(), QStringLiteral("-9"));
     QVERIFY(dialog.Control("edtSqlL7")->isEnabled());
+}
+
+void DealerFactoryDialogsTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    for (const char* dialog : {"offset", "pll"}) {
+        QTest::addRow("%s OK, Enter", dialog) << dialog << "btnOK" << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::addRow("%s Cancel, keypad Enter", dialog) << dialog << "btnCancel" << int(Qt::Key_Enter)
+                                                          << int(QDialog::Rejected);
+    }
+}
+
+// Enter belongs to the value fields; on a focused button it presses that button.
+void DealerFactoryDialogsTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    TQVmem doc = DefaultDocument();
+    std::unique_ptr<TEditorDialog> shown;
+    if (dialog == "offset")
+        shown = std::make_unique<TfrmFreqOffset>(doc, TAccessMode::Dealer);
+    else
+        shown = std::make_unique<TfrmPLL>(doc, TAccessMode::Factory);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    auto* pressed = shown->findChild<QPushButton*>(button);
+    QVERIFY(pressed);
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(shown->result(), result);
 }
 
 QTEST_MAIN(DealerFactoryDialogsTest)

@@ -2,9 +2,11 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QSignalSpy>
 #include <QtTest>
@@ -14,6 +16,7 @@
 #include "help/help_contexts.h"
 #include "editors/editor_registry.h"
 #include "editors/widgets/common_dialog.h"
+#include "editors/widgets/mbank_dialog.h"
 #include "editors/widgets/value_edit.h"
 #include "default_document.h"
 
@@ -31,6 +34,8 @@ private slots:
     void bandQuestionAnsweredNoKeepsTheBand();
     void f1AsksForTheEditorsTopic();
     void enterOpensOnlyTheListsThatSaySo();
+    void ctrlTabAndCtrlPageTurnThePagesFromEveryControl();
+    void labelPanelsOnPagesShowAllFourEdges();
     void imposedValuesShowAtOnce();
     void failedCheckKeepsTheDialogOpenOnTheField();
 };
@@ -219,6 +224,72 @@ void EditorDialogTest::enterOpensOnlyTheListsThatSaySo() {
     QTest::keyClick(encryption->view()->window()->windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(!encryption->view()->isVisible());
     QVERIFY(d.isVisible());
+}
+
+// The page keys work whatever control has the focus, and change nothing in it:
+// a list keeps its item, the date picker its date.
+void EditorDialogTest::ctrlTabAndCtrlPageTurnThePagesFromEveryControl() {
+    TQVmem doc = DefaultDocument();
+    TfrmCommon common(doc, TAccessMode::Normal);
+    Open(common);
+    auto* encryption = qobject_cast<QComboBox*>(common.Control("cmbEnc"));
+    QVERIFY(encryption->hasFocus());
+    const int unit = encryption->currentIndex();
+    const struct { const char* from; Qt::Key key; Qt::KeyboardModifiers mods; int page; } kTurns[] = {
+        {"cmbEnc", Qt::Key_Tab, Qt::ControlModifier, 1},
+        {"rgpFMTP", Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {"cmbAHTm", Qt::Key_PageDown, Qt::ControlModifier, 3},
+        {"cmbSAct1", Qt::Key_Tab, Qt::ControlModifier, 0},  // round to the first page
+        {"cmb100", Qt::Key_PageUp, Qt::ControlModifier, 3},
+        {"cmbSBup", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {"edtBTot", Qt::Key_PageUp, Qt::ControlModifier, 1},
+        {"cbxKOff", Qt::Key_PageUp, Qt::ControlModifier, 0},
+    };
+    for (const auto& t : kTurns) {
+        QWidget* from = common.Control(t.from);
+        if (from->focusPolicy() == Qt::NoFocus) from = from->findChild<QRadioButton*>();  // a radio group's button
+        for (int p = 0; p < common.Pages()->count(); ++p)
+            if (common.Pages()->widget(p)->isAncestorOf(from)) common.Pages()->setCurrentIndex(p);
+        Focus(from);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused && (focused == from || from->isAncestorOf(focused)), t.from);
+        QTest::keyClick(focused, t.key, t.mods);
+        QVERIFY2(common.Pages()->currentIndex() == t.page, t.from);
+        // The focus follows to the page shown, so the hint speaks of it.
+        QVERIFY2(common.Pages()->currentWidget()->isAncestorOf(QApplication::focusWidget()), t.from);
+    }
+    QCOMPARE(encryption->currentIndex(), unit);
+    QCOMPARE(qobject_cast<QComboBox*>(common.Control("cmbSBup"))->currentIndex(), doc.StatusBackup);
+
+    TfrmMBank bank(doc, TAccessMode::Normal);
+    Open(bank);
+    auto* date = qobject_cast<QDateEdit*>(bank.Control("dtpDate1"));
+    QVERIFY(date->hasFocus() || date->isAncestorOf(QApplication::focusWidget()));
+    const QDate shown = date->date();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(bank.Pages()->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(bank.Pages()->currentIndex(), 2);
+    QCOMPARE(date->date(), shown);
+}
+
+// A sunken label panel's light lower edge stands out from the page around it, as
+// it does on a dialog without pages: the panel reads as a closed box.
+void EditorDialogTest::labelPanelsOnPagesShowAllFourEdges() {
+    TQVmem doc = DefaultDocument();
+    TfrmCommon d(doc, TAccessMode::Normal);
+    Open(d);
+    QWidget* page = d.Pages()->currentWidget();
+    const QImage shot = d.grab().toImage();  // the page as drawn on the tab widget
+    for (const char* name : {"lblcmbEnc", "lblcmbKeyT"}) {
+        auto* label = d.findChild<QLabel*>(name);
+        QVERIFY2(label && page->isAncestorOf(label), name);
+        const QRect r(label->mapTo(&d, QPoint(0, 0)), label->size());
+        const QPoint edge(r.center().x(), r.bottom()), outside(r.center().x(), r.bottom() + 2);
+        const int contrast = std::abs(qGray(shot.pixel(edge)) - qGray(shot.pixel(outside)));
+        QVERIFY2(contrast >= 10, qPrintable(QStringLiteral("%1: lower edge %2 on %3").arg(name)
+                                                .arg(qGray(shot.pixel(edge))).arg(qGray(shot.pixel(outside)))));
+    }
 }
 
 namespace {

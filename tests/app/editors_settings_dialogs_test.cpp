@@ -23,6 +23,7 @@ private slots:
     void ioOkRefusesBinaryLinesWithoutTrigger();
     void cwMessageTypesUpperCaseAndNormalisesOnCommit();
     void cwSpeedTakesTwoDigits();
+    void cwMessageFieldsShowTheLongestMessageWhole();
     void messageBankAltKeysFollowTheShownPage();
     void messageBankJoinsCommentLinesOnOk();
 };
@@ -94,6 +95,28 @@ void SettingsDialogsTest::cwMessageTypesUpperCaseAndNormalisesOnCommit() {
     QCOMPARE(mes->text(), QString(32, QChar('X')));
     d.OkButton()->click();
     QCOMPARE(doc.CwMessage[0], std::string(32, 'X'));
+}
+
+// A message of 32 wide capitals with its 8 marks fits its field without scrolling.
+void SettingsDialogsTest::cwMessageFieldsShowTheLongestMessageWhole() {
+    TQVmem doc;
+    doc.SetDefaults();
+    TfrmCWMes d(doc, TAccessMode::Normal);
+    Open(d);
+    const QString longest = QString(8, QLatin1Char('#')) + QString(32, QLatin1Char('W'));
+    for (const char* name : {"edtMes1", "edtMes8", "edtMesBp"}) {
+        auto* field = Find<TValueEdit>(d, name);
+        field->setText(longest);
+        field->setCursorPosition(0);
+        field->repaint();
+        const int start = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        field->setCursorPosition(static_cast<int>(longest.size()));
+        field->repaint();
+        const int end = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        QVERIFY2(end - start >= field->fontMetrics().horizontalAdvance(longest) - 1,
+                 qPrintable(QStringLiteral("%1 shows %2 of %3 pixels")
+                                .arg(name).arg(end - start).arg(field->fontMetrics().horizontalAdvance(longest))));
+    }
 }
 
 void SettingsDialogsTest::cwSpeedTakesTwoDigits() {

@@ -37,6 +37,7 @@ class GridChannelGridTest : public QObject {
     Q_OBJECT
 private slots:
     void isNamedAndShowsTheChannels();
+    void inksComeFromThePaletteOnLightAndDarkDesktops();
     void spaceChangesTheRecordAndReportsIt();
     void doubleClickTogglesUseExceptChannelOne();
     void typingOpensTheFilteredEditorAndEnterCommits();
@@ -60,12 +61,74 @@ void GridChannelGridTest::isNamedAndShowsTheChannels() {
     QCOMPARE(f.grid.model()->rowCount(), 32);
     QCOMPARE(f.Text(1, 1), QString(" 1"));
     QCOMPARE(f.Text(2, 1), QString(" 2"));
-    QCOMPARE(f.Cell(2, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(192, 192, 192));
+    QVERIFY(!f.Cell(2, 1).data(kInUseRole).toBool());
     QCOMPARE(f.Text(1, 4), QString("465.00000"));
-    QCOMPARE(f.Cell(2, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(192, 192, 192));
-    QCOMPARE(f.Cell(1, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    QVERIFY(!f.Cell(2, 4).data(kInUseRole).toBool());
+    QVERIFY(f.Cell(1, 4).data(kInUseRole).toBool());
     QCOMPARE(f.grid.horizontalHeader()->height(), 34);
     QCOMPARE(f.grid.columnWidth(3), 70);
+}
+
+namespace {
+
+// The darkest or lightest pixel of an area, whichever stands out more from the background.
+QRgb Ink(const QImage& image, const QRect& area, QRgb background) {
+    QRgb ink = background;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(background)) > std::abs(qGray(ink) - qGray(background)))
+                ink = image.pixel(x, y);
+    return ink;
+}
+
+QPalette DarkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
+    p.setColor(QPalette::Window, QColor(0x42, 0x42, 0x45));
+    p.setColor(QPalette::Button, QColor(0x42, 0x42, 0x45));
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
+}  // namespace
+
+// Texts of channels in use, greyed texts of the others, and the items' closing
+// lines each stand out from the cells, on a light and on a dark palette; the
+// greyed texts differ from the others.
+void GridChannelGridTest::inksComeFromThePaletteOnLightAndDarkDesktops() {
+    QPalette light;
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    light.setColor(QPalette::ButtonText, Qt::black);
+    light.setColor(QPalette::Disabled, QPalette::Text, QColor(192, 192, 192));
+    for (const QPalette& palette : {light, DarkPalette()}) {
+        GridFixture f;
+        f.grid.setPalette(palette);
+        const QImage shot = f.grid.viewport()->grab().toImage();
+        const QRgb base = palette.color(QPalette::Base).rgb();
+        const QRect used = f.grid.visualRect(f.Cell(1, grid::Column::Receive));
+        const QRect unused = f.grid.visualRect(f.Cell(2, grid::Column::Receive));
+        const QRgb usedInk = Ink(shot, used.adjusted(2, 2, -4, -2), base);
+        const QRgb unusedInk = Ink(shot, unused.adjusted(2, 2, -4, -2), base);
+        const QString name = palette.color(QPalette::Base).name();
+        QVERIFY2(std::abs(qGray(usedInk) - qGray(base)) > 120, qPrintable(name));
+        QVERIFY2(std::abs(qGray(unusedInk) - qGray(base)) > 30, qPrintable(name));
+        QVERIFY2(std::abs(qGray(usedInk) - qGray(unusedInk)) > 30, qPrintable(name));
+        // The Transmit column closes the Frequency item with a 2-pixel line.
+        const QRect closing = f.grid.visualRect(f.Cell(2, grid::Column::Transmit));
+        const QRgb line = shot.pixel(closing.right(), closing.center().y());
+        QVERIFY2(std::abs(qGray(line) - qGray(base)) > 120, qPrintable(name));
+        // The headings too.
+        const QImage heading = f.grid.horizontalHeader()->viewport()->grab().toImage();
+        const int x = f.grid.horizontalHeader()->sectionViewportPosition(grid::ViewColumn(grid::Column::Duplex));
+        const QRect dup(x + 2, 2 + grid::kRowHeight, f.grid.columnWidth(grid::ViewColumn(grid::Column::Duplex)) - 4,
+                        grid::kRowHeight - 4);
+        const QRgb section = heading.pixel(dup.topLeft());
+        QVERIFY2(std::abs(qGray(Ink(heading, dup, section)) - qGray(section)) > 90, qPrintable(name));
+    }
 }
 
 void GridChannelGridTest::spaceChangesTheRecordAndReportsIt() {
@@ -90,7 +153,7 @@ void GridChannelGridTest::doubleClickTogglesUseExceptChannelOne() {
     f.DoubleClick(5, 1);
     QCOMPARE(f.channels.Items(4).InUse, 1);
     QCOMPARE(f.Text(5, 1), QString(" 5"));
-    QCOMPARE(f.Cell(5, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    QVERIFY(f.Cell(5, 4).data(kInUseRole).toBool());
     f.DoubleClick(5, 2);  // duplex cycles on a channel in use
     QCOMPARE(f.channels.Items(4).Duplex, 0);
 }

@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 #include <unistd.h>
 
@@ -34,6 +36,7 @@ private slots:
     void everyHelpTopicExists();
     void helpMenuTopicsAreTheMenuItems();
     void everyEditorFieldHasAHelpTopic();
+    void helpSpeaksTheUsersWords();
     void secondInstanceIsRefused();
     void sharedTemporaryFolderServesOnlyWhenTheUsersAlone();
     void unwritableProgramFolderUsesTheUserFolder();
@@ -149,6 +152,8 @@ void DialogsTest::fileDataShowsTheEncodedImage() {
     // Ctrl+T and Alt+T move the focus to the grid.
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // All sixteen bytes of a row show side by side, without scrolling.
+    QCOMPARE(dialog.Grid()->horizontalScrollBar()->maximum(), 0);
     auto* ok = dialog.findChild<QPushButton*>();
     for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_T, Qt::ALT | Qt::Key_T}) {
         ok->setFocus();
@@ -213,6 +218,39 @@ void DialogsTest::everyEditorFieldHasAHelpTopic() {
         QVERIFY2(contexts.contains(def->helpContext), def->key.c_str());
         for (const editors::EditorField& f : def->fields)
             if (f.helpContext) QVERIFY2(contexts.contains(f.helpContext), (def->key + "." + f.control).c_str());
+    }
+}
+
+namespace {
+
+// A help page's text as the reader sees it, without its markup.
+QString PageText(const QString& file) {
+    QFile page(QStringLiteral(":/help/") + file);
+    if (!page.open(QIODevice::ReadOnly)) return {};
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(page.readAll()));
+    return doc.toPlainText().simplified();
+}
+
+}  // namespace
+
+// Help names a field by its label and its key, never by the program's name of
+// the control; every menu command's page names the command as the menu does.
+void DialogsTest::helpSpeaksTheUsersWords() {
+    static const QRegularExpression controlName(
+        QStringLiteral("\\b(edt|cmb|rgp|cbx|chk|ckb|mem|dtp|btn|grd|lbl|pnl|mi|pgc|tv|tb)[A-Z0-9][A-Za-z0-9]*"));
+    const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+    QVERIFY(pages.size() > 40);
+    for (const QString& file : pages) {
+        const QString text = PageText(file);
+        QVERIFY2(!text.isEmpty(), qPrintable(file));
+        const QRegularExpressionMatch found = controlName.match(text);
+        QVERIFY2(!found.hasMatch(), qPrintable(file + ": " + found.captured()));
+    }
+    for (const CommandInfo& c : Commands()) {
+        const QString caption = QString::fromLatin1(c.caption).remove(QLatin1Char('&')).remove(QStringLiteral("..."));
+        const QString page = QString::fromStdString(HelpPageFor(c.helpContext)).section(QLatin1Char('#'), 0, 0);
+        QVERIFY2(PageText(page).contains(caption, Qt::CaseInsensitive), qPrintable(page + ": " + caption));
     }
 }
 

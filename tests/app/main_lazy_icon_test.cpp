@@ -60,7 +60,7 @@ private slots:
     // The base theme holds an icon some program put there under a tool's name.
     void initTestCase() {
         QVERIFY(MakeTheme(QStringLiteral("qv72test"), {"qv72-red", "document-new", "go-down"}));
-        QVERIFY(MakeTheme(QStringLiteral("hicolor"), {"edit-copy"}));
+        QVERIFY(MakeTheme(QStringLiteral("hicolor"), {"edit-copy", "edit-paste", "document-print"}));
         QIcon::setThemeSearchPaths({themes_.path()});
     }
 
@@ -99,14 +99,16 @@ private slots:
         QCOMPARE(lazy.name(), eager.name());
     }
 
-    // With no theme of the desktop's own, Qt names the base theme, whose icons
-    // are programs' own: the tool keeps its picture.
+    // With no theme of the desktop's own, Qt names the base theme (or none), whose
+    // icons are programs' own: every tool keeps its picture, Copy, Paste and Print too.
     void noDesktopThemeKeepsThePictures() {
-        QIcon::setThemeName(QStringLiteral("hicolor"));
-        QVERIFY(QIcon::hasThemeIcon(QStringLiteral("edit-copy")));
-        const TPicture picture = ToolPictures()[3].picture;
-        const QImage shown = LazyThemeIcon(QStringLiteral("edit-copy"), picture).pixmap(16).toImage();
-        QCOMPARE(shown, PictureIcon(picture).pixmap(16).toImage());
+        for (const QString& theme : {QStringLiteral("hicolor"), QString()}) {
+            QIcon::setThemeName(theme);
+            for (const ToolPicture& t : ToolPictures()) {
+                const QImage shown = ToolIcon(t.id).pixmap(16).toImage();
+                QVERIFY2(shown == PictureIcon(t.picture).pixmap(16).toImage(), t.themeName ? t.themeName : "radio");
+            }
+        }
     }
 
     // Building the menus makes and asks about icons; only showing one draws it.

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QScreen>
+#include <QStyle>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -199,9 +200,11 @@ void MainWindowTest::placementFromSettings() {
     ScriptedPrompts prompts;
     auto w = Start(folder, {}, &prompts);
     QCOMPARE(w->y(), 40);
-    QCOMPARE(w->width(), kMainMinWidth);  // raised to the minimum
+    // Raised to the minimum, which the screen bounds (the test's screen is 800 pixels wide).
+    const QSize room = w->screen()->availableGeometry().size() - QSize(0, w->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    QCOMPARE(w->width(), std::min(kMainMinWidth, room.width()));
     QCOMPARE(w->height(), 550);
-    QCOMPARE(w->minimumSize(), QSize(kMainMinWidth, kMainMinHeight));
+    QCOMPARE(w->minimumSize(), QSize(kMainMinWidth, kMainMinHeight).boundedTo(room));
     w->ShowAsStored();
     QVERIFY(!w->isMaximized());
 
@@ -210,8 +213,9 @@ void MainWindowTest::placementFromSettings() {
     elsewhere.WriteSettings("FRMX=50000\nFRMY=40000\nFRMW=99999\nFRMH=99999\n");
     auto kept = Start(elsewhere, {}, &prompts);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(kept->height(), std::max(screen.height(), kMainMinHeight));
-    QCOMPARE(kept->width(), std::max(screen.width(), kMainMinWidth));
+    const int titleBar = kept->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QCOMPARE(kept->height(), screen.height() - titleBar);  // the title bar above it on the screen too
+    QCOMPARE(kept->width(), screen.width());  // also where the screen is narrower than the window's minimum
     QVERIFY(screen.contains(kept->pos()));
 }
 

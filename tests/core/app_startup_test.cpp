@@ -116,9 +116,13 @@ TEST(WindowPlacement, StoredPlacementIsKeptOnTheScreens) {
         {{2500, 500, 99999, 900}, {1920, 124, 1280, 900}},   // too wide for the second screen
     };
     for (const Case& c : kCases) EXPECT_EQ(KeepOnScreens(c.stored, screens), c.kept) << c.stored.x << "," << c.stored.y;
-    // A screen smaller than the window's minimum still gets the minimum, from its corner.
-    const WindowRect small[] = {{0, 0, 800, 600}};
-    EXPECT_EQ(KeepOnScreens({300, 300, 900, 700}, small), (WindowRect{0, 0, kMainMinWidth, 600}));
+    // On a screen smaller than the window's minimum (a 1366 x 768 screen at a large
+    // font holds 911 x 512 of the window's pixels) the window fills the screen, wholly on it.
+    const WindowRect small[] = {{0, 0, 911, 512}};
+    EXPECT_EQ(KeepOnScreens({300, 300, 900, 700}, small), (WindowRect{11, 0, 900, 512}));
+    EXPECT_EQ(KeepOnScreens({0, 0, kMainMinWidth, kMainMinHeight}, small), (WindowRect{0, 0, kMainMinWidth, 512}));
+    const WindowRect narrow[] = {{0, 0, 800, 600}};
+    EXPECT_EQ(KeepOnScreens({300, 300, 900, 700}, narrow), (WindowRect{0, 0, 800, 600}));
 }
 
 struct TemplateCase { int band; int destination; const char* name; };

@@ -140,7 +140,7 @@ TEST(Report, ChannelPagesListTheChannelsInUseWithTheirCellTexts) {
     EXPECT_EQ(Line(r, 3, 9), At(0, "CH P N Recieve   Transmit  Dec     Enc     Bst T Type n DSHT B R k t B R H r t t B D r t  C T SQL"));
     EXPECT_EQ(Line(r, 3, 10), At(0, std::string(97, '-')));
     EXPECT_EQ(Line(r, 3, 11),
-              At(0, " 1 v W 465.00000 470.00000 C-100.0 D-017    180  A FIX  - Def  v v v v v v v H - - B - - BC - C P"));
+              At(0, " 1 v W 465.00000 470.00000 C-100.0 D-017   180 A FIX  - Def  v v v v v v v H - - B - - BC - C P"));
     EXPECT_EQ(Line(r, 3, 12),
               At(0, " 3 v W 465.00000 470.00000 ------- -------  -  A AUTO - Def  - - - - - - - H - - B - - -- v C P"));
     EXPECT_EQ(PageLines(r[3]).size(), 13u);
@@ -160,6 +160,36 @@ TEST(Report, ChannelOneIsListedWhateverItsStoredFlag) {
     for (int page : {3, 4}) {
         EXPECT_EQ(Line(r, page, 11).substr(5, 2), " 1") << "page " << page + 1;
         EXPECT_EQ(Line(r, page, 12).substr(5, 2), " 3") << "page " << page + 1;
+    }
+}
+
+// Whatever width a cell's text has, every column stays under its heading: a
+// reverse burst of "180" or "120" and 2-tone group "10" take the room of "-" and "1".
+TEST(Report, WideCellTextsKeepTheLaterColumnsUnderTheirHeadings) {
+    const struct { int reverseBurst; int toneGroupSelect; int toneGroup; } kChannels[] = {
+        {0, 0, 0}, {1, 1, 9}, {2, 1, 0}, {0, 1, 9},
+    };
+    TQVmem doc;
+    doc.SetDefaults();
+    for (std::size_t i = 0; i < std::size(kChannels); ++i) {  // channels 2 to 5, after channel 1
+        TChannel& ch = doc.Channels.Items(static_cast<int>(i) + 1);
+        ch.InUse = 1;
+        ch.ReverseBurst = kChannels[i].reverseBurst;
+        ch.ToneGroupSelect = kChannels[i].toneGroupSelect;
+        ch.ToneGroup = kChannels[i].toneGroup;
+    }
+    const auto r = report::BuildReport(doc, "<none>");
+    const std::string burstHeading = Line(r, 3, 9), groupHeading = Line(r, 4, 9);
+    const std::size_t burst = burstHeading.find("Bst"), dcsType = burstHeading.find(" T ") + 1;
+    const std::size_t group = groupHeading.find("  S d") + 2;
+    const char* const kBursts[] = {" - ", "180", "120", " - "};
+    const char* const kGroups[] = {" -", "10", " 1", "10"};
+    for (int n = 0; n < static_cast<int>(std::size(kChannels)); ++n) {
+        const std::string data = Line(r, 3, 12 + n), cw = Line(r, 4, 12 + n);
+        EXPECT_EQ(data.substr(burst, 3), kBursts[n]) << data;
+        EXPECT_EQ(data.substr(dcsType), Line(r, 3, 12).substr(dcsType)) << data;  // the rest as for "-"
+        EXPECT_EQ(cw.substr(group - 1, 2), kGroups[n]) << cw;
+        EXPECT_EQ(cw.substr(group + 1), Line(r, 4, 12).substr(group + 1)) << cw;
     }
 }
 

@@ -75,6 +75,7 @@ TEST_P(ReadFailure, EndsWithItsMessageAndTakesNothing) {
     ASSERT_EQ(events.messages.size(), 1u);
     EXPECT_EQ(events.messages[0].text, c.message);
     EXPECT_EQ(events.messages[0].caption, "Error");
+    EXPECT_EQ(events.messages[0].icon, CloneMessage::Icon::Error);  // an error box, with its sign
     EXPECT_TRUE(doc == Untouched());
     EXPECT_FALSE(events.reachedMax);
     StopSim();

@@ -13,6 +13,7 @@ public:
         QString text;
         QMessageBox::Icon icon;
         bool yesNo;
+        int width;  // as it shows
     };
 
     explicit MessageBoxCatcher(bool answerYes = false) : answerYes_(answerYes) {
@@ -33,7 +34,7 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         const bool yesNo = box->button(QMessageBox::Yes) != nullptr;
-        boxes.push_back({box->windowTitle(), box->text(), box->icon(), yesNo});
+        boxes.push_back({box->windowTitle(), box->text(), box->icon(), yesNo, box->width()});
         if (yesNo)
             box->button(answerYes_ ? QMessageBox::Yes : QMessageBox::No)->click();
         else

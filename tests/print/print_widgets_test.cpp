@@ -1,8 +1,11 @@
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include "model/qvmem.h"
@@ -89,7 +92,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&two));
         QCOMPARE(Button(two, "btnPages")->text(), QStringLiteral("&One Page"));
         QCOMPARE(two.View()->ShownPages().size(), std::size_t{2});
-        QCOMPARE(two.minimumSize(), QSize(835, 540));
+        // The main window's least size, within the screen below a title bar (the test's
+        // screen is 800 pixels wide).
+        const QSize room = two.screen()->availableGeometry().size() - QSize(0, two.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        QCOMPARE(two.minimumSize(), QSize(835, 540).boundedTo(room));
 
         TfrmPreview one(PreviewImages(report::Paper::A4), 0, nullptr, nullptr);
         QCOMPARE(Button(one, "btnPages")->text(), QStringLiteral("&Two Page"));
@@ -141,6 +147,15 @@ private slots:
         QCOMPARE(none.windowTitle(), QStringLiteral("Print"));
         QVERIFY(!Button(none, "btnOK")->isEnabled());
         QCOMPARE(none.findChild<QComboBox*>("cmbSize")->currentText(), QStringLiteral("A4"));
+        // The dialog says why, and what to do instead.
+        none.show();
+        const auto* why = none.findChild<QLabel*>("lblNoPrinter");
+        QVERIFY(why && why->isVisible());
+        QCOMPARE(why->text(), QStringLiteral("No printer is installed. Add one in the system's printer settings, "
+                                             "or use File > Export PDF."));
+        // With a printer the dialog has nothing to explain.
+        TfrmPrintSetup one(QStringLiteral("Print"), {{QStringLiteral("Office"), report::kA4Code}}, QString());
+        QVERIFY(!one.findChild<QLabel*>("lblNoPrinter"));
     }
 
     void setupPresetsTheSizeFromThePrintersPaper() {

@@ -20,6 +20,7 @@
 #include "editors/widgets/value_edit.h"
 #include "session/app_session.h"
 #include "files/radio_backups.h"
+#include "grid/widgets/dialog_keys.h"
 #include "link/widgets/clone_dialog.h"
 #include "model/code_tables.h"
 
@@ -34,9 +35,14 @@ constexpr const char* kEnterMode = "<ENTER>";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Red for on, green for off; on a dark desktop lighter shades, which read there.
 void ShowOnOff(QLabel* panel, const char* text, bool on) {
+    constexpr int kDarkBelow = 128;  // a window colour this dark is a dark desktop's
+    const bool dark = panel->palette().color(QPalette::Window).lightness() < kDarkBelow;
+    const QColor ink = on ? (dark ? QColor(0xef, 0x9a, 0x9a) : QColor(Qt::red))
+                          : (dark ? QColor(0xa5, 0xd6, 0xa7) : QColor(0x00, 0x80, 0x00));
     panel->setText(text);
-    panel->setStyleSheet(on ? "color: red;" : "color: green;");
+    panel->setStyleSheet(QStringLiteral("color: %1;").arg(ink.name()));
 }
 
 // Sets a list's position without it sending anything.
@@ -164,6 +170,10 @@ void TfrmAlignment::Open() {
     }
     LoadControls();
     pages_->setCurrentIndex(0);
+    // The link dialog and its message boxes had the keyboard; they are gone, so
+    // the alignment takes it back (else no window has it until a click).
+    activateWindow();
+    raise();
     List(ChoiceKind::Channel)->setFocus();
 }
 
@@ -183,7 +193,10 @@ void TfrmAlignment::LoadControls() {
 void TfrmAlignment::ShowState() {
     loading_ = true;
     for (auto [choice, list] : lists_) {
-        list->setCurrentIndex(session_->Position(*choice));
+        // A channel without a tone keeps whatever code it held, also one beyond the
+        // list: such a list shows its first entry.
+        const int position = session_->Position(*choice);
+        list->setCurrentIndex(position >= 0 && position < list->count() ? position : 0);
         list->setEnabled(session_->Enabled(*choice));
     }
     loading_ = false;
@@ -326,6 +339,11 @@ bool TfrmAlignment::eventFilter(QObject* watched, QEvent* event) {
         ToggleKeying();
         return true;
     }
+    // The pages change from every control, not only from those that pass the key on.
+    if (const int step = PageStep(key)) {
+        pages_->setCurrentIndex(SteppedPage(pages_->currentIndex(), pages_->count(), step));
+        return true;
+    }
     const auto f = fieldOf_.find(watched);
     if (f != fieldOf_.end() && f->second->row->kind == FieldKind::Byte &&
         (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
@@ -333,6 +351,11 @@ bool TfrmAlignment::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAlignment::keyPressEvent(QKeyEvent* event) {
+    // Enter commits the fields; on a focused button it presses it.
+    if (!PressFocusedButton(this, event)) QDialog::keyPressEvent(event);
 }
 
 void TfrmAlignment::accept() {

@@ -56,6 +56,7 @@ constexpr int kHeadingRow = 0;
 constexpr int kByteWidth = 72;
 constexpr int kFrequencyWidth = 100;
 constexpr int kCaptionWidth = 180;
+constexpr int kRowSpacing = 3;  // rows of values close together: the longest page fits a small screen at a large font
 
 }  // namespace
 
@@ -141,6 +142,12 @@ void TfrmAlignment::BuildPages() {
     pages_->addTab(BuildChannelPage(), PageCaption(AlignPage::ChData));
     for (int p = 1; p < kAlignPageCount; ++p)
         pages_->addTab(BuildFieldPage(static_cast<AlignPage>(p)), PageCaption(static_cast<AlignPage>(p)));
+    // The dialog's own colour, not the style's lighter page: the sunken panels'
+    // light lower edges show against it.
+    for (int p = 0; p < pages_->count(); ++p) {
+        pages_->widget(p)->setAutoFillBackground(true);
+        pages_->widget(p)->setBackgroundRole(QPalette::Window);
+    }
 }
 
 QWidget* TfrmAlignment::BuildChannelPage() {
@@ -243,6 +250,7 @@ QWidget* TfrmAlignment::BuildFieldPage(AlignPage which) {
             grid = new QGridLayout(box);
             grid->setColumnMinimumWidth(0, kCaptionWidth);
             grid->setColumnStretch(6, 1);
+            grid->setVerticalSpacing(kRowSpacing);
             column->addWidget(box);
             row = kHeadingRow + 1;
             for (int p = 0; p < 5 && r.points == 5; ++p) {
@@ -264,10 +272,10 @@ QWidget* TfrmAlignment::BuildFieldPage(AlignPage which) {
         }
         ++row;
     }
-    if (which == AlignPage::Deviation) {
-        column->addWidget(new QLabel("Tone Frequency : 151.4 (Hz)", page));
-        column->addWidget(new QLabel("DCS Code : 023", page));
-    }
+    // The test tones, beside the keying button below.
+    std::vector<QLabel*> besideKeying;
+    if (which == AlignPage::Deviation)
+        besideKeying = {new QLabel("Tone Frequency : 151.4 (Hz)", page), new QLabel("DCS Code : 023", page)};
     if (which == AlignPage::TxPd) {
         column->addWidget(
             MakeReading("Read &TX PD Det", "btnTxPd", page, lblTxPd_, [this] { return session_->ReadTxPd(); }));
@@ -287,6 +295,10 @@ QWidget* TfrmAlignment::BuildFieldPage(AlignPage which) {
             keying->addWidget(pnlRepeat_);
         } else {
             keying->addWidget(pttPanels_.back());
+        }
+        for (QLabel* label : besideKeying) {
+            keying->addSpacing(kCaptionWidth / 6);
+            keying->addWidget(label);
         }
         keying->addStretch();
         column->addLayout(keying);
@@ -311,6 +323,14 @@ QWidget* TfrmAlignment::BuildAdjustPage(QWidget* page) {
         grid->addWidget(l, row, 0);
         grid->addWidget(combo, row++, 1);
     }
-    page->layout()->addWidget(box);
+    // Beside the boundary and thresholds above it, so the page is no taller than the
+    // others (the dialog fits a small screen at a large font).
+    auto* column = static_cast<QVBoxLayout*>(page->layout());
+    QLayoutItem* above = column->takeAt(column->count() - 1);
+    auto* side = new QHBoxLayout;
+    side->addWidget(above->widget(), 0, Qt::AlignTop);
+    side->addWidget(box, 0, Qt::AlignTop);
+    delete above;
+    column->addLayout(side);
     return box;
 }

@@ -4,5 +4,6 @@
 
 TfrmCommon::TfrmCommon(TQVmem& document, TAccessMode mode, QWidget* parent)
     : TEditorDialog(editors::CommonEditor(), document, mode, parent) {
-    UseFormLayout();
+    // Two columns on every page, so the dialog fits a small screen at a large font.
+    UseFormLayout({"cmbKeyT", "cmbHTemp", "edtRHTm", "cmbBPFnc1"});
 }

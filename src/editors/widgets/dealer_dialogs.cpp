@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kToneBlocks = 4;  // the 47 tones stand in four blocks side by side
+constexpr int kToneBlocks = 5;  // the 47 tones stand in five blocks side by side, so the page fits a small screen
 constexpr int kTypedWidthChars = 5;
 
 QLabel* Heading(const QString& text, QWidget* parent) {

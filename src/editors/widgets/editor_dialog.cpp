@@ -6,9 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +16,7 @@
 #include <QTabWidget>
 
 #include "editors/widgets/value_edit.h"
+#include "grid/widgets/dialog_keys.h"
 
 using editors::CheckFailure;
 using editors::EntryResult;
@@ -64,6 +62,14 @@ QStringList ItemsOf(const QComboBox* box) {
 
 bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
+// The first control of a page that takes the focus by Tab, in tab order.
+QWidget* FirstOnPage(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(page) && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
 const char* ModeText(FieldKind kind) {
     switch (kind) {
     case FieldKind::Combo:
@@ -99,7 +105,7 @@ TEditorDialog::TEditorDialog(const editors::EditorDef& def, TQVmem& document, TA
         QWidget* control = MakeControl(i);
         controls_.push_back(control);
         QLabel* label = nullptr;
-        if (control && !f.label.empty() && f.kind != FieldKind::Radio && f.kind != FieldKind::Check) {
+        if (control && !f.label.empty() && f.kind != FieldKind::Check) {
             label = SunkenPanel(this);
             label->setObjectName(QStringLiteral("lbl") + Q(f.control));
             if (def_.altShortcuts) {
@@ -180,11 +186,14 @@ QWidget* TEditorDialog::MakeControl(std::size_t i) {
         return box;
     }
     case FieldKind::Radio: {
-        auto* group = new QGroupBox(Q(f.label), this);
+        // The buttons side by side (or in a column when many), captioned by the row's label.
+        auto* group = new QWidget(this);
+        group->setAccessibleName(Q(f.label.empty() ? f.hint : f.label));
         auto* buttons = new QButtonGroup(group);
         const auto items = session_->Items(i);
         QBoxLayout* row = items.size() > kMaxRadiosInARow ? static_cast<QBoxLayout*>(new QVBoxLayout(group))
                                                           : new QHBoxLayout(group);
+        row->setContentsMargins(0, 0, 0, 0);
         for (std::size_t n = 0; n < items.size(); ++n) {
             auto* radio = new QRadioButton(Q(items[n]), group);
             buttons->addButton(radio, static_cast<int>(n));
@@ -217,8 +226,11 @@ QWidget* TEditorDialog::MakeControl(std::size_t i) {
     case FieldKind::Text: {
         auto* edit = new TValueEdit(f.textFilter, f.normalise, this);
         edit->SetTypedLength(f.maxLength);
-        // Wide enough to show the longest text the field takes.
-        if (f.maxLength > 0) edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * (f.maxLength + 2));
+        // Wide enough to show the widest text the field keeps without scrolling.
+        if (!f.widestText.empty())
+            edit->setMinimumWidth(edit->WidthShowing(Q(f.widestText)));
+        else if (f.maxLength > 0)
+            edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * (f.maxLength + 2));
         connect(edit, &TValueEdit::Committed, this, [this, i](const FieldValue& v) { Take(i, v); });
         return edit;
     }
@@ -363,6 +375,8 @@ bool TEditorDialog::eventFilter(QObject* watched, QEvent* e) {
             reject();
             return true;
         }
+        // The pages change from every control, not only from those that pass the key on.
+        if (const int step = PageStep(k); step != 0 && TurnPage(step)) return true;
         if (f && f->enterOpensList && IsEnter(k)) {
             list->showPopup();
             return true;
@@ -381,7 +395,17 @@ bool TEditorDialog::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
+bool TEditorDialog::TurnPage(int step) {
+    QTabWidget* pages = pages_ ? pages_ : findChild<QTabWidget*>();
+    if (!pages || pages->count() < 2) return false;
+    pages->setCurrentIndex(SteppedPage(pages->currentIndex(), pages->count(), step));
+    // The focus follows to the page shown, so the hint panels speak of what the user sees.
+    if (QWidget* first = FirstOnPage(pages->currentWidget())) first->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 void TEditorDialog::keyPressEvent(QKeyEvent* e) {
+    if (PressFocusedButton(this, e)) return;
     if (e->key() == Qt::Key_F1) {
         emit HelpRequested(lastEntered_ >= 0 && session_->Field(static_cast<std::size_t>(lastEntered_)).helpContext
                                ? session_->Field(static_cast<std::size_t>(lastEntered_)).helpContext
@@ -409,94 +433,6 @@ void TEditorDialog::accept() {
         return;
     }
     QDialog::accept();
-}
-
-void TEditorDialog::UseFormLayout() {
-    // Per page: ungrouped rows in a form, then the group boxes two to a row.
-    struct PageParts {
-        QVBoxLayout* layout = nullptr;
-        QFormLayout* form = nullptr;
-        QGridLayout* groups = nullptr;
-        std::map<std::string, QFormLayout*> groupForms;
-    };
-    std::map<std::string, PageParts> parts;
-    auto page = [&](const std::string& caption) -> PageParts& {
-        PageParts& p = parts[caption];
-        if (p.layout) return p;
-        if (caption.empty()) {
-            p.layout = body_;
-        } else {
-            if (!pages_) {
-                pages_ = new QTabWidget(this);
-                pages_->setObjectName(QStringLiteral("pgcPages"));
-                body_->addWidget(pages_);
-                for (const std::string& c : def_.pages) {
-                    auto* tab = new QWidget(pages_);
-                    parts[c].layout = new QVBoxLayout(tab);
-                    pages_->addTab(tab, Q(c));
-                }
-                if (p.layout) return p;
-            }
-            auto* tab = new QWidget(pages_);
-            p.layout = new QVBoxLayout(tab);
-            pages_->addTab(tab, Q(caption));
-        }
-        return p;
-    };
-    auto newForm = [] {
-        auto* form = new QFormLayout;
-        form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-        return form;
-    };
-    auto formFor = [&](const editors::EditorField& f) {
-        PageParts& p = page(f.page);
-        if (f.group.empty()) {
-            if (!p.form) {
-                p.form = newForm();
-                p.layout->addLayout(p.form);
-            }
-            return p.form;
-        }
-        if (auto at = p.groupForms.find(f.group); at != p.groupForms.end()) return at->second;
-        if (!p.groups) {
-            p.groups = new QGridLayout;
-            p.layout->addLayout(p.groups);
-        }
-        auto* box = new QGroupBox(Q(f.group), this);
-        QFormLayout* form = newForm();
-        box->setLayout(form);
-        const int n = static_cast<int>(p.groupForms.size());
-        p.groups->addWidget(box, n / 2, n % 2, Qt::AlignTop);
-        return p.groupForms[f.group] = form;
-    };
-    int labelWidth = 0;
-    for (QLabel* label : labels_)
-        if (label) labelWidth = std::max(labelWidth, label->sizeHint().width());
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (!controls_[i]) continue;
-        const editors::EditorField& f = session_->Field(i);
-        QFormLayout* form = formFor(f);
-        if (auto* radios = qobject_cast<QGroupBox*>(controls_[i]); radios && !f.group.empty()) radios->setFlat(true);
-        if (labels_[i]) {
-            labels_[i]->setMinimumWidth(labelWidth);
-            form->addRow(labels_[i], controls_[i]);
-        } else {
-            form->addRow(controls_[i]);
-        }
-    }
-    for (auto& [caption, p] : parts)
-        if (p.layout) p.layout->addStretch(1);
-
-    QWidget* previous = nullptr;
-    for (QWidget* c : controls_) {
-        if (!c) continue;
-        if (previous) setTabOrder(previous, c);
-        previous = c;
-    }
-    if (previous) setTabOrder(previous, btnOk_);
-    setTabOrder(btnOk_, btnCancel_);
-    if (!controls_.empty() && controls_[0]) controls_[0]->setFocus();
 }
 
 bool RunEditor(TEditorDialog& dialog) { return dialog.exec() == QDialog::Accepted; }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     bool ChangedDocument() const { return changed_; }
 
     QWidget* Control(const std::string& name) const;
-    QLabel* Label(const std::string& name) const;  // nullptr for check boxes and radio groups
+    QLabel* Label(const std::string& name) const;  // nullptr for check boxes and uncaptioned controls
     QLabel* HintPanel() const { return hintPanel_; }
     QLabel* ModePanel() const { return modePanel_; }
     QPushButton* OkButton() const { return btnOk_; }
@@ -61,8 +62,9 @@ signals:
     void FieldChanged(int index);
 
 protected:
-    // Form rows on tab pages and group boxes, in table order.
-    void UseFormLayout();
+    // Form rows on tab pages and group boxes, in table order; the ungrouped rows of
+    // a page start a new column of the form at each control named in columnBreaks.
+    void UseFormLayout(const std::set<std::string>& columnBreaks = {});
     QVBoxLayout* Body() const { return body_; }
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -76,6 +78,8 @@ private:
     void RefreshEnabling();
     void Entered(QWidget* now);
     void TypeInto(QWidget* w, const editors::EditorField& f, QChar typed);  // a key, filtered and within length
+    bool TurnPage(int step);
+    QVBoxLayout* AddPage(const std::string& caption);  // a tab page of UseFormLayout  // the next (+1) or previous (-1) tab page, focusing its first control
     int FieldOf(const QWidget* w) const;
     QStringList ItemList(std::size_t i) const;
 

@@ -137,7 +137,7 @@ void TMultiToneGrid::paintEvent(QPaintEvent* event) {
     QTableWidget::paintEvent(event);
     // A heavy line between the main and the sub table.
     QPainter painter(viewport());
-    painter.setPen(QPen(Qt::black, kSplitLineWidth));
+    painter.setPen(QPen(palette().color(QPalette::Text), kSplitLineWidth));  // stands out on light and dark cells
     const int x = columnViewportPosition(kTableSplitColumn) + columnWidth(kTableSplitColumn) - kSplitLineWidth / 2;
     painter.drawLine(x, 0, x, viewport()->height());
 }

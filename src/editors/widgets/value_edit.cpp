@@ -1,6 +1,8 @@
 #include "editors/widgets/value_edit.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 TValueEdit::TValueEdit(editors::ValueRule rule, const TQVmem& doc, QWidget* parent)
     : QLineEdit(parent), rule_(std::move(rule)), doc_(&doc) {
@@ -35,6 +37,16 @@ bool TValueEdit::Full() const {
 void TValueEdit::SetTypedLength(int length) {
     typedLength_ = length;
     if (IsText() && length > 0) setMaxLength(length);  // a pasted text is cut too
+}
+
+int TValueEdit::WidthShowing(const QString& text) const {
+    constexpr int kLineEditMargin = 2;  // the edit keeps this much free each side of its text
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins();
+    const QSize contents(fontMetrics().horizontalAdvance(text) + 2 * kLineEditMargin + margins.left() + margins.right() + 1,
+                         fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this).width();
 }
 
 void TValueEdit::SetValue(double value) { SetFieldValue({value, {}}); }

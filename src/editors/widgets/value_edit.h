@@ -34,6 +34,8 @@ public:
     const editors::ValueRule& Rule() const { return rule_; }
     // Characters that can be typed in edit mode (0: no limit).
     void SetTypedLength(int length);
+    // The width at which the box shows `text` whole, in its font and style.
+    int WidthShowing(const QString& text) const;
 
 signals:
     void Committed(const editors::FieldValue& value);

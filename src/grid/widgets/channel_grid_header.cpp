@@ -35,7 +35,7 @@ void TChannelGridHeader::paintSection(QPainter* painter, const QRect& rect, int 
     const grid::ColumnInfo& column = grid::ColumnAt(grid::GridColumnOfView(logicalIndex));
     const int half = rect.height() / 2;
     painter->save();
-    painter->setPen(Qt::black);
+    painter->setPen(palette().color(QPalette::ButtonText));
     painter->drawText(QRect(rect.left(), rect.top(), rect.width(), half), Qt::AlignCenter,
                       QString::fromLatin1(column.line1));
     painter->drawText(QRect(rect.left(), rect.top() + half, rect.width(), rect.height() - half), Qt::AlignCenter,
@@ -63,7 +63,7 @@ void TChannelGridHeader::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect, palette().button());
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::black);
+        painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(rect, Qt::AlignCenter, QString::fromLatin1(grid::ItemAt(item).groupCaption));
     }
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-const QColor kUnusedText(192, 192, 192);
-
 Qt::Alignment AlignmentOf(int col) {
     switch (grid::ColumnAlign(col)) {
         case grid::Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
@@ -38,7 +36,7 @@ QVariant TChannelGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole: return QString::fromLatin1(rows_.Text(index.row(), col));
-        case Qt::ForegroundRole: return rows_.InUse(index.row()) ? QColor(Qt::black) : kUnusedText;
+        case kInUseRole: return rows_.InUse(index.row());
         case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(col));
         case Qt::ToolTipRole: return QString::fromLatin1(grid::ColumnAt(col).description);
         default: return {};
@@ -135,6 +133,18 @@ void TCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionView
     editor->setGeometry(option.rect.adjusted(0, 0, 1, 0));  // column width plus one pixel
 }
 
+QColor CellInk(const QPalette& palette, bool inUse) {
+    if (inUse) return palette.color(QPalette::Text);
+    const QColor text = palette.color(QPalette::Text);
+    const QColor greyed = palette.color(QPalette::Disabled, QPalette::Text);
+    if (greyed != text) return greyed;
+    // A palette without a greyed text: halfway between the text and the cells.
+    const QColor base = palette.color(QPalette::Base);
+    return QColor((text.red() + base.red()) / 2, (text.green() + base.green()) / 2, (text.blue() + base.blue()) / 2);
+}
+
+QColor ItemLineColour(const QPalette& palette) { return palette.color(QPalette::Text); }
+
 int CellTextRoom(int col) { return 2 * kCellTextMargin + (grid::EndsItem(col) ? kItemLineWidth : 0); }
 
 void TCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -145,7 +155,7 @@ void TCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->fillRect(cell, option.palette.base());
     painter->save();
     painter->setFont(option.font);
-    painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+    painter->setPen(CellInk(option.palette, index.data(kInUseRole).toBool()));
     const QRect text = cell.adjusted(kCellTextMargin, 0, kCellTextMargin - CellTextRoom(col), 0);
     texts_.Draw(*painter, text, AlignmentOf(col), index.data(Qt::DisplayRole).toString());
     painter->restore();
@@ -160,5 +170,6 @@ void TCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         (view ? view->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
     }
     if (grid::EndsItem(col))
-        painter->fillRect(QRect(cell.right() - kItemLineWidth + 1, cell.top(), kItemLineWidth, cell.height()), Qt::black);
+        painter->fillRect(QRect(cell.right() - kItemLineWidth + 1, cell.top(), kItemLineWidth, cell.height()),
+                          ItemLineColour(option.palette));
 }

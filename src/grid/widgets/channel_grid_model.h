@@ -8,6 +8,9 @@
 #include "grid/widgets/cell_text.h"
 #include "grid/grid_rows.h"
 
+// Whether the row's channel is in use (a bool): its texts are drawn greyed when not.
+inline constexpr int kInUseRole = Qt::UserRole;
+
 // The grid's rows as a Qt table: 32 channels by grid columns 1-46 (model column
 // = grid column - 1; the fixed blank column 0 is the vertical header).
 class TChannelGridModel : public QAbstractTableModel {
@@ -55,7 +58,13 @@ inline constexpr int kCellTextMargin = 2;
 inline constexpr int kItemLineWidth = 2;
 int CellTextRoom(int col);
 
-// Draws the cells (window colour, grey for unused channels, item borders) and
+// The grid's inks, from the palette so that light and dark desktops both read:
+// texts of channels in use in the text colour, of channels not in use greyed,
+// and the items' closing lines in the text colour, which stands out from the cells.
+QColor CellInk(const QPalette& palette, bool inUse);
+QColor ItemLineColour(const QPalette& palette);
+
+// Draws the cells (window colour, greyed texts for unused channels, item borders) and
 // makes the cell editor.
 class TCellDelegate : public QStyledItemDelegate {
 public:

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -30,11 +31,24 @@ QMessageBox::Icon BoxIcon(CloneMessage::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A short text makes a narrow box, whose frame then has no room for its caption
+// beside the frame's icon and buttons: the box is made wide enough for both.
+void MakeRoomForCaption(QMessageBox& box) {
+    constexpr int kFrameButtonsInLines = 8;  // the frame's icon and three buttons, as wide as so many text lines
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QFontMetrics metrics = box.fontMetrics();
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + kFrameButtonsInLines * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 void ShowCloneMessage(QWidget* parent, const CloneMessage& message) {
     QMessageBox box(BoxIcon(message.icon), QString::fromStdString(message.caption), BoxText(message.text),
                     QMessageBox::Ok, parent);
+    MakeRoomForCaption(box);
     box.exec();
 }
 

@@ -2,8 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include "grid/widgets/dialog_keys.h"
 #include "print/widgets/preview_view.h"
 
 namespace {
@@ -18,7 +21,10 @@ TfrmPreview::TfrmPreview(std::vector<QImage> pages, int pageMode, std::function<
     : QDialog(parent), pages_(std::move(pages)), state_(static_cast<int>(pages_.size()), pageMode) {
     setObjectName(QStringLiteral("TfrmPreview"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    // No larger than the screen below a title bar, where a large font makes the least
+    // size more than it holds.
+    const QSize room = screen()->availableGeometry().size() - QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    setMinimumSize(QSize(kMinimumWidth, kMinimumHeight).boundedTo(room));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -57,6 +63,11 @@ QPushButton* TfrmPreview::AddButton(const char* name, const char* caption, std::
     });
     buttonRow_->addWidget(button);
     return button;
+}
+
+void TfrmPreview::keyPressEvent(QKeyEvent* event) {
+    // The buttons leave Enter alone, so that it never prints by surprise; on a focused one it presses it.
+    if (!PressFocusedButton(this, event)) QDialog::keyPressEvent(event);
 }
 
 void TfrmPreview::Changed() {

@@ -24,6 +24,9 @@ public:
     const preview::PreviewState& State() const { return state_; }
     TPreviewView* View() const { return view_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QPushButton* AddButton(const char* name, const char* caption, std::function<void()> action);
     void Changed();

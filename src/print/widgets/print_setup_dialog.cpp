@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -11,6 +12,8 @@ namespace {
 // The size list in its order; the paper follows from the text chosen.
 constexpr const char* kLetterText = "Letter";
 constexpr const char* kA4Text = "A4";
+constexpr const char* kNoPrinterText =
+    "No printer is installed. Add one in the system's printer settings, or use File > Export PDF.";
 
 }  // namespace
 
@@ -41,6 +44,13 @@ TfrmPrintSetup::TfrmPrintSetup(const QString& caption, std::vector<PrinterEntry>
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    if (printers_.empty()) {
+        // Says why the list is empty and OK cannot be pressed.
+        auto* none = new QLabel(QString::fromLatin1(kNoPrinterText), this);
+        none->setObjectName(QStringLiteral("lblNoPrinter"));
+        none->setWordWrap(true);
+        layout->addWidget(none);
+    }
     layout->addWidget(buttons);
 
     const int at = cmbPrinter_->findText(current);

@@ -17,7 +17,7 @@ struct PrinterEntry {
 };
 
 // "Print" / "Print Setup": the printer and its paper. With no printer installed
-// the dialog cannot be confirmed.
+// the dialog says so and cannot be confirmed.
 class TfrmPrintSetup : public QDialog {
     Q_OBJECT
 public:
