@@ -235,10 +235,10 @@ QString PageText(const QString& file) {
 }  // namespace
 
 // Help names a field by its label and its key, never by the program's name of
-// the control; every menu command's page names the command as the menu does.
+// the control (a command-line key such as common.edtVol is a user's word); every menu command's page names the command as the menu does.
 void DialogsTest::helpSpeaksTheUsersWords() {
     static const QRegularExpression controlName(
-        QStringLiteral("\\b(edt|cmb|rgp|cbx|chk|ckb|mem|dtp|btn|grd|lbl|pnl|mi|pgc|tv|tb)[A-Z0-9][A-Za-z0-9]*"));
+        QStringLiteral("(?<![.\\w])(edt|cmb|rgp|cbx|chk|ckb|mem|dtp|btn|grd|lbl|pnl|mi|pgc|tv|tb)[A-Z0-9][A-Za-z0-9]*"));
     const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
     QVERIFY(pages.size() > 40);
     for (const QString& file : pages) {
