@@ -129,7 +129,8 @@ protected:
 
 TEST_F(Alignment, ByteCommitClampsAndSends) {
     struct Case { const char* text; const char* shown; uint8_t sent; };
-    const Case cases[] = {{"300", "255", 0xFF}, {"abc", "0", 0x00}, {" 42 ", "42", 42}, {"-5", "0", 0}};
+    const Case cases[] = {{"300", "255", 0xFF}, {"abc", "0", 0x00}, {" 42 ", "42", 42}, {"-5", "0", 0},
+                          {"99999999999", "255", 0xFF}};
     for (const Case& c : cases) {
         link.sent.clear();
         const CommitResult r = session.CommitField(F("edtWide2"), c.text, "101");
@@ -156,6 +157,9 @@ TEST_F(Alignment, AdjustPointsKeepTheirOrder) {
     EXPECT_EQ(session.CommitField(F("edtAFreq2"), "450", "460.00000").text, "460.00000");
     // Clamped to the band, then still below point 2.
     EXPECT_EQ(session.CommitField(F("edtAFreq1"), "300", "450.00000").text, "450.00000");
+    // A number of any length is the band's upper edge, not its lower one.
+    EXPECT_EQ(session.CommitChannelFrequency(true, "99999999999999999999999"), "490.00000");
+    EXPECT_EQ(session.CommitChannelFrequency(false, std::string(400, '9')), "490.00000");
 
     link.sent.clear();
     const CommitResult r = session.CommitField(F("edtAFreq2"), "455,5", "460.00000");
