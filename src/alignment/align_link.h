@@ -43,6 +43,8 @@ public:
 
 private:
     int Hold();
+    // ACK or the prompt after the hold: kLinkOk; NAK: kLinkError; other bytes are passed over.
+    int WaitForHoldAnswer();
     // Collects count bytes by the command receive rule.
     bool ReceiveAnswer(std::vector<uint8_t>& bytes, int count);
     // Reads only what is waiting, so the thread never blocks on the port.

@@ -161,13 +161,14 @@ bool Finish(TAlignmentSession& s, const TMap72& readAtEntry, StopSignals& stops)
 
 int Align(const Args& given) {
     Args args = given;
-    std::string port, wait, out, problem;
+    std::string port, wait, timeout, out, problem;
     if (!TakeOption(args, "--port", port, problem) || !TakeOption(args, "--wait", wait, problem) ||
-        !TakeOption(args, "-o", out, problem))
+        !TakeOption(args, "--timeout", timeout, problem) || !TakeOption(args, "-o", out, problem))
         return UsageError(kAlignVerb, problem);
     if (port.empty()) return UsageError(kAlignVerb, "expected --port P");
-    int settle = 10;
+    int settle = 10, seconds = 0;
     if (!wait.empty() && !ParseInt(wait, settle)) return UsageError(kAlignVerb, "--wait needs a number of milliseconds");
+    if (!ParseTimeout(timeout, seconds)) return UsageError(kAlignVerb, kTimeoutProblem);
     if (args.empty()) return UsageError(kAlignVerb, "expected at least one STEP");
     std::vector<Step> steps;
     for (size_t i = 0; i < args.size();) {
@@ -179,6 +180,8 @@ int Align(const Args& given) {
     const QtApplication qt;
     TerminalEvents events(false);
     TAlignLink link(port, settle, events);
+    // At most --timeout for the repeater's first answer and for its answer to the hold.
+    link.FirstAnswerTimeout = std::chrono::seconds(seconds);
     // Ctrl-C and SIGTERM end the wait for the repeater as the link dialog's Cancel does.
     StopSignals stops(link.Cancel);
     std::cerr << port << ": " << CloneDialogTextFor(kCloneRead).message << '\n';
@@ -209,7 +212,7 @@ int Align(const Args& given) {
 
 }  // namespace
 
-const Verb kAlignVerb{"align", "--port P [--wait MS] [-o OUT.Q72] STEP ...",
+const Verb kAlignVerb{"align", "--port P [--wait MS] [--timeout SECONDS] [-o OUT.Q72] STEP ...",
                       "live alignment: channel N, ptt on|off, rx|tx MHZ, power low|mid|high, "
                       "bandwidth narrow|wide, repeat on|off, rssi, txpd, read ADDR LEN, write ADDR HEX, "
                       "set FIELD VALUE, finish",

@@ -27,7 +27,8 @@ const char* kUsage =
     "                [--corrupt-block K] [--stop-in-block K] [--short-block K] [--bad-header]\n"
     "                [--end-first] [--end-after-block K] [--overrun] [--empty-blocks]\n"
     "                [--hang-up-in-block K] [--nak-block K] [--hang-up-in-write-block K]\n"
-    "                [--silent] [--chatter] [--rssi N] [--txpd N] [--nak-command K] [--log FILE]\n";
+    "                [--silent] [--chatter] [--silent-hold] [--chatter-hold] [--garbled-answers]\n"
+    "                [--rssi N] [--txpd N] [--nak-command K] [--log FILE]\n";
 
 bool ReadImage(const std::string& path, TMap& image) {
     std::ifstream in(path, std::ios::binary);
@@ -83,6 +84,20 @@ bool BlockNumber(const char* text, int& k) {
     return true;
 }
 
+// The faults a bare option switches on.
+bool* FlagFault(SimFaults& faults, const std::string& option) {
+    const std::pair<const char*, bool SimFaults::*> flags[] = {
+        {"--bad-header", &SimFaults::badHeader},     {"--silent", &SimFaults::silent},
+        {"--end-first", &SimFaults::endFirst},       {"--overrun", &SimFaults::overrun},
+        {"--empty-blocks", &SimFaults::emptyBlocks}, {"--chatter", &SimFaults::chatter},
+        {"--silent-hold", &SimFaults::silentHold},   {"--chatter-hold", &SimFaults::chatterHold},
+        {"--garbled-answers", &SimFaults::garbledAnswers},
+    };
+    for (const auto& [name, member] : flags)
+        if (option == name) return &(faults.*member);
+    return nullptr;
+}
+
 // A reading the repeater answers: one byte.
 std::optional<int> Reading(const char* text) {
     int v = 0;
@@ -132,18 +147,8 @@ int main(int argc, char** argv) {
             options.prompt = true;
         } else if (arg == "--paced") {
             options.paced = true;
-        } else if (arg == "--bad-header") {
-            options.faults.badHeader = true;
-        } else if (arg == "--silent") {
-            options.faults.silent = true;
-        } else if (arg == "--end-first") {
-            options.faults.endFirst = true;
-        } else if (arg == "--overrun") {
-            options.faults.overrun = true;
-        } else if (arg == "--empty-blocks") {
-            options.faults.emptyBlocks = true;
-        } else if (arg == "--chatter") {
-            options.faults.chatter = true;
+        } else if (bool* fault = FlagFault(options.faults, arg)) {
+            *fault = true;
         } else {
             std::cerr << (arg == "--help" ? "" : "qv72-sim: unknown or incomplete option " + arg + "\n") << kUsage;
             return arg == "--help" ? 0 : 2;

@@ -112,6 +112,16 @@ TEST_F(AlignLinkTest, ARepeaterThatNeverAnswersWaitsForCancel) {
     EXPECT_EQ(doc_.SerialNumber, "00000000");
 }
 
+// With a time for an answer set, a repeater that reads but never answers the hold ends with "Timeout".
+TEST_F(AlignLinkTest, ATimeForAnAnswerEndsAHoldThatIsNeverAnswered) {
+    Start({.faults = {.silentHold = true}});
+    link_->FirstAnswerTimeout = std::chrono::seconds(1);
+    EXPECT_EQ(Enter(), kLinkTimeout);
+    EXPECT_FALSE(link_->Online());
+    EXPECT_EQ(events_.OnlyMessage(), "Timeout");
+    EXPECT_EQ(doc_.SerialNumber, "00000000") << "the document read is not taken";
+}
+
 TEST_F(AlignLinkTest, APortThatDoesNotOpenStaysOffline) {
     Start();
     TAlignLink link("/dev/qv72-no-such-port", 10, events_);
