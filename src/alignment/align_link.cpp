@@ -156,13 +156,28 @@ std::optional<std::vector<uint8_t>> TAlignLink::Exchange(const Frame& frame, int
     return std::vector<uint8_t>(bytes.begin() + static_cast<long>(frame.size()), bytes.end());
 }
 
+void TAlignLink::AnswerError() {
+    online_ = false;
+    Events().ShowMessage({kAnswerErrorText, "Error", CloneMessage::Icon::Error});
+}
+
 bool TAlignLink::SendCommand(const Frame& frame) {
     const auto answer = Exchange(frame, 1, kCommandSettleMs);
-    if (answer && answer->back() == clone_protocol::ACK) return true;
-    if (answer) online_ = false;
+    if (!answer) return false;
+    if (answer->back() == clone_protocol::ACK) return true;
+    // A refusal (NAK) is the repeater's word; any other byte is no answer at all.
+    if (answer->back() == clone_protocol::NAK)
+        online_ = false;
+    else
+        AnswerError();
     return false;
 }
 
 std::optional<std::vector<uint8_t>> TAlignLink::Query(const Frame& frame, int answerLength) {
-    return Exchange(frame, answerLength + 1, 0);
+    auto answer = Exchange(frame, answerLength + 1, 0);
+    if (answer && !AnswerValid(frame, *answer)) {
+        AnswerError();
+        return std::nullopt;
+    }
+    return answer;
 }

@@ -1,6 +1,8 @@
 // The alignment link against the simulated repeater over a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "alignment/align_link.h"
 #include "alignment/align_protocol.h"
 #include "link_fixture.h"
@@ -71,6 +73,26 @@ TEST_F(AlignLinkTest, ARefusedCommandTakesTheLinkOfflineForGood) {
     EXPECT_FALSE(link_->Query(Query(kReadRssi), kRssiAnswer));
     EXPECT_TRUE(events_.messages.empty());  // silently
     EXPECT_EQ(Seen().frames.size(), 2u);
+}
+
+// A repeater that answers every command with 0xEE bytes: no reading is taken from
+// it, and the link goes offline saying so.
+TEST_F(AlignLinkTest, AnAnswerThatIsNoAnswerTakesTheLinkOffline) {
+    const std::function<bool(TAlignmentSession&)> commands[] = {
+        [](TAlignmentSession& s) { return s.ReadRam(0x00BE, 5).has_value(); },
+        [](TAlignmentSession& s) { return s.WriteRam(0x01F7, "AB"); },
+    };
+    for (const auto& command : commands) {
+        Start({.faults = {.garbledAnswers = true}});
+        ASSERT_EQ(Enter(), kLinkOk);
+        TAlignmentSession session(doc_, image_, link_.get());
+        EXPECT_FALSE(command(session));
+        EXPECT_FALSE(link_->Online());
+        EXPECT_EQ(events_.OnlyMessage(), "Alignment answer error");
+        EXPECT_FALSE(session.ReadTxPd()) << "nothing is sent once offline";
+        EXPECT_EQ(Seen().frames.size(), 1u);
+        events_.messages.clear();
+    }
 }
 
 TEST_F(AlignLinkTest, AFrameWithABadChecksumIsRefused) {

@@ -72,6 +72,16 @@ TEST_F(CliAlign, AFailedStepEndsTheScriptWithNothingSentAfterIt) {
     EXPECT_EQ(Lines(log_).size(), 2u);
 }
 
+TEST_F(CliAlign, AnAnswerThatIsNoAnswerFailsItsStep) {
+    StartSim(BenchRadio().image, {"--garbled-answers", "--log", log_.string()});
+    EXPECT_EQ(Cli(Align("rssi read 00BE 5")), 1);
+    EXPECT_TRUE(Says("qv72-cli: Alignment answer error\n")) << output;
+    EXPECT_TRUE(Says("step 1 (rssi) failed; nothing more was sent")) << output;
+    EXPECT_FALSE(Says("238")) << output;
+    StopSim();
+    EXPECT_EQ(Lines(log_).size(), 1u);
+}
+
 TEST_F(CliAlign, AChannelNotInUseFailsItsStep) {
     StartSim(BenchRadio().image, {"--log", log_.string()});
     EXPECT_EQ(Cli(Align("channel 9 ptt on")), 1);

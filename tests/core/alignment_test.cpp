@@ -52,6 +52,27 @@ TEST(AlignFrames, AddressesWrapAndAnswerLengths) {
     EXPECT_FALSE(FrameValid(broken));
 }
 
+// An answer is the repeater's answer to its query only in type, length, code and checksum.
+TEST(AlignFrames, AnswersAreChecked) {
+    const Frame rssi = Query(kReadRssi), read = ReadMemory(MemoryAddress(0x00BE), 2);
+    const auto answer = [](Bytes bytes) {
+        bytes.push_back(0);
+        FillChecksum(bytes);
+        return bytes;
+    };
+    const struct { const char* what; const Frame& query; Bytes answer; bool valid; } cases[] = {
+        {"reading", rssi, answer({0x31, 0x04, 0x11, 57}), true},
+        {"memory", read, answer({0x31, 0x05, 0x01, 0x3C, 0x05}), true},
+        {"babble", rssi, Bytes(5, 0xEE), false},
+        {"wrong type", rssi, answer({0x30, 0x04, 0x11, 57}), false},
+        {"wrong code", rssi, answer({0x31, 0x04, 0x12, 57}), false},
+        {"wrong length byte", read, answer({0x31, 0x04, 0x01, 0x3C, 0x05}), false},
+        {"short", read, answer({0x31, 0x04, 0x01, 0x3C}), false},
+        {"bad checksum", rssi, {0x31, 0x04, 0x11, 57, 0x00}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AnswerValid(c.query, c.answer), c.valid) << c.what;
+}
+
 TEST(AlignFrames, RamTexts) {
     EXPECT_EQ(ParseHexData("ABC"), (Bytes{0x0A, 0xBC}));
     EXPECT_EQ(ParseHexData("0abc"), (Bytes{0x0A, 0xBC}));
