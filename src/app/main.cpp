@@ -1,6 +1,7 @@
 // qv72: the HLM-7200 programming program.
 #include <QApplication>
 #include <QFileInfo>
+#include <cstdio>
 
 #include "app/alignment_command.h"
 #include "app/app_paths.h"
@@ -14,13 +15,20 @@
 namespace {
 
 // A second start ends at once, showing nothing; a data file it was given goes to
-// the running window.
+// the running window. A file that could not be handed over is said on stderr.
 int HandOverStartFile(const TSingleInstance& instance, int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::vector<std::string> parameters;
     for (const QString& p : QCoreApplication::arguments().mid(1)) parameters.push_back(p.toStdString());
     const std::string file = ParseStartArguments(parameters).fileName;
-    if (!file.empty()) instance.HandOver(QFileInfo(QString::fromStdString(file)).absoluteFilePath());
+    if (file.empty()) return 0;
+    const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
+    constexpr int kHandOverMs = 3000;
+    if (QString problem; !instance.HandOver(path, kHandOverMs, &problem)) {
+        std::fprintf(stderr, "qv72: QV72 is already running, and %s was not handed over to it: %s\n",
+                     qPrintable(path), qPrintable(problem));
+        return 1;
+    }
     return 0;
 }
 

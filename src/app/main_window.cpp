@@ -14,6 +14,7 @@
 #include "app/first_frame.h"
 #include "help/widgets/help_window.h"
 #include "app/main_prompts.h"
+#include "session/burst_prompts.h"
 #include "app/password_dialog.h"
 #include "session/app_placement.h"
 #include "grid/channel_clipboard.h"
@@ -23,10 +24,13 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
     setObjectName(QStringLiteral("frmMain"));
     widgetPrompts_ = std::make_unique<TWidgetPrompts>(this);
     widgetPrompts_->HoldErrors(true);
-    SessionPrompts& prompts = options_.prompts ? *options_.prompts : *widgetPrompts_;
+    burstPrompts_ = std::make_unique<TBurstPrompts>(options_.prompts ? *options_.prompts : *widgetPrompts_);
     const AppFolders& folders = options_.folders;
     session_ = std::make_unique<TDocumentSession>(
-        prompts, SessionPaths{folders.TemplatesFolder().toStdString(), folders.DefaultDocument().toStdString()});
+        *burstPrompts_, SessionPaths{folders.TemplatesFolder().toStdString(), folders.DefaultDocument().toStdString()});
+    handedFilesLater_ = new QTimer(this);
+    handedFilesLater_->setSingleShot(true);
+    connect(handedFilesLater_, &QTimer::timeout, this, &TfrmMain::OpenHandedFiles);
 
     // The mode and the start-up file come from the first parameter only.
     std::vector<std::string> parameters;
@@ -115,24 +119,32 @@ void TfrmMain::SetComPort(const QString& port) {
 }
 
 void TfrmMain::OpenHandedFile(const QString& path) {
+    // More names than anyone opens at once are no person's doing: the rest are passed over.
+    constexpr qsizetype kMaxWaiting = 16;
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
-    handedFiles_.append(path);
-    OpenHandedFiles();
+    if (handedFiles_.size() < kMaxWaiting) handedFiles_.append(path);
+    if (!handedFilesLater_->isActive()) handedFilesLater_->start(0);
 }
 
 void TfrmMain::OpenHandedFiles() {
-    // An editor or a transfer holds the document until its dialog closes.
+    // An editor, a transfer or a message holds the document until its dialog closes.
     constexpr int kDialogPollMs = 300;
     if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(kDialogPollMs, this, &TfrmMain::OpenHandedFiles);
+        handedFilesLater_->start(kDialogPollMs);
         return;
     }
+    // Names that come while these are opened join them.
+    if (openingHandedFiles_) return;
+    openingHandedFiles_ = true;
+    burstPrompts_->BeginBurst();
     while (!handedFiles_.isEmpty()) {
         const std::string path = handedFiles_.takeFirst().toStdString();
         OpenOutsideTheMenu([this, &path] { return session_->OpenFile(path); });
     }
+    burstPrompts_->EndBurst();
+    openingHandedFiles_ = false;
 }
 
 void TfrmMain::SetPrinterName(const QString& name) { edtPrinter_->setText(name); }

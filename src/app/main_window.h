@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QTimer;
 class QToolBar;
+class TBurstPrompts;
 class TChannelGrid;
 class TWidgetPrompts;
 
@@ -44,7 +45,8 @@ public:
     // Shows the window normal or maximised, as the settings say.
     void ShowAsStored();
     // A file a second start handed over: the window comes to the front and opens
-    // it as File > Open would, once no dialog of the window is open.
+    // it as File > Open would, once no dialog of the window is open. Files handed
+    // over together are opened in turn, and their errors make one message at most.
     void OpenHandedFile(const QString& path);
 
     // State other parts read.
@@ -114,7 +116,10 @@ private:
 
     TMainOptions options_;
     QStringList handedFiles_;  // waiting for the window's dialogs to close
+    QTimer* handedFilesLater_ = nullptr;  // opens them once the names that came together are in
+    bool openingHandedFiles_ = false;
     std::unique_ptr<TWidgetPrompts> widgetPrompts_;
+    std::unique_ptr<TBurstPrompts> burstPrompts_;  // the session's prompts
     std::unique_ptr<TDocumentSession> session_;
     TAccessMode accessMode_ = TAccessMode::Normal;
     int narrowbandPhase_ = 0;

@@ -22,8 +22,9 @@ public:
     // The running program: takes the files handed over, one call each.
     bool Listen(std::function<void(const QString& path)> onFile);
     // A second start: gives path to the running program; false when none took it
-    // within timeoutMs (a program still starting is given that long to listen).
-    bool HandOver(const QString& path, int timeoutMs = 3000) const;
+    // within timeoutMs (a program still starting is given that long to listen),
+    // with the reason in problem when given.
+    bool HandOver(const QString& path, int timeoutMs = 3000, QString* problem = nullptr) const;
 
 private:
     QString SocketPath() const;
