@@ -121,9 +121,13 @@ void TfrmMain::SetComPort(const QString& port) {
 void TfrmMain::OpenHandedFile(const QString& path) {
     // More names than anyone opens at once are no person's doing: the rest are passed over.
     constexpr qsizetype kMaxWaiting = 16;
+    // Names that follow each other closer than this are one burst, however long its message is up.
+    constexpr int kBurstGapMs = 2000;
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
+    if (!sinceHandedFile_.isValid() || sinceHandedFile_.hasExpired(kBurstGapMs)) burstPrompts_->NewBurst();
+    sinceHandedFile_.start();
     if (handedFiles_.size() < kMaxWaiting) handedFiles_.append(path);
     if (!handedFilesLater_->isActive()) handedFilesLater_->start(0);
 }
@@ -138,12 +142,12 @@ void TfrmMain::OpenHandedFiles() {
     // Names that come while these are opened join them.
     if (openingHandedFiles_) return;
     openingHandedFiles_ = true;
-    burstPrompts_->BeginBurst();
+    burstPrompts_->BeginBatch();
     while (!handedFiles_.isEmpty()) {
         const std::string path = handedFiles_.takeFirst().toStdString();
         OpenOutsideTheMenu([this, &path] { return session_->OpenFile(path); });
     }
-    burstPrompts_->EndBurst();
+    burstPrompts_->EndBatch();
     openingHandedFiles_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -118,6 +119,7 @@ private:
     QStringList handedFiles_;  // waiting for the window's dialogs to close
     QTimer* handedFilesLater_ = nullptr;  // opens them once the names that came together are in
     bool openingHandedFiles_ = false;
+    QElapsedTimer sinceHandedFile_;  // since the last name came: a longer pause starts a new burst
     std::unique_ptr<TWidgetPrompts> widgetPrompts_;
     std::unique_ptr<TBurstPrompts> burstPrompts_;  // the session's prompts
     std::unique_ptr<TDocumentSession> session_;

@@ -13,19 +13,20 @@ void TBurstPrompts::ShowError(const std::string& message) {
         ++more_;
 }
 
-void TBurstPrompts::BeginBurst() {
+void TBurstPrompts::BeginBatch() {
     collecting_ = true;
     first_.clear();
     more_ = 0;
 }
 
-void TBurstPrompts::EndBurst() {
+void TBurstPrompts::EndBatch() {
     collecting_ = false;
     std::string message = std::exchange(first_, {});
-    if (message.empty()) return;
     const int more = std::exchange(more_, 0);
+    if (message.empty() || shownInBurst_) return;
     if (more > 0)
         message += "\r\n" + std::to_string(more) + (more == 1 ? " more file" : " more files") +
                    " handed over at the same time could not be opened either.";
+    shownInBurst_ = true;
     shown_.ShowError(message);
 }

@@ -4,9 +4,10 @@
 #include "session/app_session.h"
 
 // Passes the document commands' questions and errors on to the prompts given.
-// While a burst of handed-over files is opened it keeps the errors instead, and
-// at its end shows only the first, saying how many more there were: a flood of
-// names raises one message box at most.
+// Files handed over are opened a batch at a time; a batch's errors are kept and
+// at its end only the first is shown, saying how many more there were. A burst
+// (the batches of names that keep coming close together) shows one message at
+// most: a flood of names cannot pile up message boxes.
 class TBurstPrompts : public SessionPrompts {
 public:
     explicit TBurstPrompts(SessionPrompts& shown) : shown_(shown) {}
@@ -16,12 +17,15 @@ public:
     std::string AskSavePath(const std::string& folder) override { return shown_.AskSavePath(folder); }
     void ShowError(const std::string& message) override;
 
-    void BeginBurst();
-    void EndBurst();
+    // The next batch starts a new burst.
+    void NewBurst() { shownInBurst_ = false; }
+    void BeginBatch();
+    void EndBatch();
 
 private:
     SessionPrompts& shown_;
     bool collecting_ = false;
+    bool shownInBurst_ = false;
     std::string first_;
     int more_ = 0;
 };

@@ -70,8 +70,9 @@ private slots:
         QCOMPARE(prompts.unscripted, 0);
     }
 
-    // A raw client pours 50 messages of made-up names into the socket: they are
-    // one burst, and the burst one message at most.
+    // A raw client pours 50 messages of made-up names into the socket, one after
+    // the other: they are one burst, and the burst makes one message. A name after
+    // a pause is a burst of its own.
     void aFloodOfNamesMakesOneMessage() {
         QTemporaryDir runtime;
         TSingleInstance running(runtime.path());
@@ -88,21 +89,37 @@ private slots:
         address.sun_family = AF_UNIX;
         const QByteArray socketName = QFile::encodeName(runtime.path() + QStringLiteral("/QV72_Win.socket"));
         std::memcpy(address.sun_path, socketName.constData(), socketName.size());
-        const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        QCOMPARE(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        QByteArray garbage;
-        for (int message = 0; message < 50; ++message)
+        // A connection once the program has room for it.
+        const auto connected = [&address] {
+            for (QElapsedTimer waited; !waited.isValid() || waited.elapsed() < 5000; QCoreApplication::processEvents()) {
+                if (!waited.isValid()) waited.start();
+                const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+                close(fd);
+            }
+            return -1;
+        };
+        for (int message = 0; message < 50; ++message) {
+            const int client = connected();
+            QVERIFY(client >= 0);
+            QByteArray garbage;
             for (int name = 0; name < 20; ++name) garbage += "nothing-" + QByteArray::number(message * 20 + name) + '\0';
-        QCOMPARE(send(client, garbage.constData(), size_t(garbage.size()), MSG_NOSIGNAL), ssize_t(garbage.size()));
-        close(client);
-
+            QCOMPARE(send(client, garbage.constData(), size_t(garbage.size()), MSG_NOSIGNAL), ssize_t(garbage.size()));
+            close(client);
+            QCoreApplication::processEvents();
+        }
         QTRY_COMPARE(prompts.errors.size(), size_t(1));
-        QTest::qWait(200);
+        QTest::qWait(500);
         QCOMPARE(prompts.errors.size(), size_t(1));
         QVERIFY2(prompts.errors.front().rfind(std::string(kFileNotFound) + "\r\n", 0) == 0,
                  prompts.errors.front().c_str());
         QVERIFY(prompts.errors.front().find("more files handed over at the same time") != std::string::npos);
-        QCOMPARE(w.windowTitle().contains(QStringLiteral("<none>")), true);
+        QVERIFY(w.windowTitle().startsWith(QStringLiteral("<none>")));
+
+        QTest::qWait(2100);
+        w.OpenHandedFile(folder.File(QStringLiteral("gone.Q72")));
+        QTRY_COMPARE(prompts.errors.size(), size_t(2));
+        QCOMPARE(prompts.errors.back(), std::string(kFileNotFound));
     }
 
     // A folder in the socket's place: the second start says so and fails at once.
