@@ -40,10 +40,15 @@ qint64 CpuMs() {
 class HandOverLimitsTest : public QObject {
     Q_OBJECT
 
+    // Each case listens in a folder of its own.
     QTemporaryDir runtime_;
-    QString SocketPath() const { return runtime_.path() + QStringLiteral("/QV72_Win.socket"); }
+    int cases_ = 0;
+    QString socket_;
+    const QString& SocketPath() const { return socket_; }
 
 private slots:
+    void init() { socket_ = runtime_.path() + QStringLiteral("/%1.socket").arg(++cases_); }
+
     // Many connections that send nothing hold only a handful of descriptors, and
     // each goes after a few seconds; a second start is heard again afterwards.
     void idleConnectionsAreCappedAndDropped() {

@@ -79,10 +79,7 @@ private slots:
         QVERIFY(running.Acquire());
         ProgramFolder folder;
         ScriptedPrompts prompts;
-        TMainOptions options;
-        options.folders = folder.Folders();
-        options.prompts = &prompts;
-        TfrmMain w(std::move(options));
+        TfrmMain w(ScriptedOptions(folder, prompts));
         QVERIFY(running.Listen([&w](const QString& path) { w.OpenHandedFile(path); }));
 
         sockaddr_un address{};
