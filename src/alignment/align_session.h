@@ -1,4 +1,6 @@
 #pragma once
+// alignment/: the live alignment command protocol, its pages and fields and
+// the session that drives them; the link over the port in align_link, the dialogs in widgets/.
 #include <array>
 #include <cstdint>
 #include <optional>

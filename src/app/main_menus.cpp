@@ -77,8 +77,8 @@ void TfrmMain::BuildMenus() {
     items->setObjectName(QStringLiteral("miItems"));
     items->addAction(Action(Cmd::Visible));
     items->addSeparator();
-    for (int item = 1; item < grid::kItemCount; ++item) {
-        const QString name = QString::fromUtf8(grid::Item(item).menuCaption);
+    for (int item = grid::kFirstTickableItem; item < grid::kItemCount; ++item) {
+        const QString name = QString::fromUtf8(grid::ItemAt(item).menuCaption);
         auto* a = items->addAction(name);
         a->setObjectName(QStringLiteral("miItem%1").arg(item));
         a->setStatusTip(QStringLiteral("Show or Hide ") + name);
@@ -239,6 +239,6 @@ void TfrmMain::ShowVisibleDialog() {
 }
 
 void TfrmMain::TickShownItems() {
-    for (int item = 1; item < grid::kItemCount; ++item)
+    for (int item = grid::kFirstTickableItem; item < grid::kItemCount; ++item)
         itemActions_[static_cast<std::size_t>(item)]->setChecked(grid_->ItemVisible(item));
 }

@@ -88,7 +88,7 @@ void TfrmMain::ApplySettings() {
     RebuildRecentMenu();
     // Only 1 shows an item; any other value hides it. The grid lays out its columns once.
     grid::ItemVisibility shown;
-    for (int item = 1; item < grid::kItemCount; ++item) shown.SetItem(item, settings_.items[item] == 1);
+    for (int item = grid::kFirstTickableItem; item < grid::kItemCount; ++item) shown.SetItem(item, settings_.items[item] == 1);
     grid_->SetVisibility(shown);
     TickShownItems();
 }

@@ -1,4 +1,6 @@
 #pragma once
+// app/: the main window shell (TfrmMain) with its menus, status bar,
+// commands of every subsystem, prompts, hand-over, single instance, icons and About.
 #include <QDate>
 #include <QElapsedTimer>
 #include <QMainWindow>

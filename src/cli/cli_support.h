@@ -1,4 +1,6 @@
 #pragma once
+// cli/: qv72-cli, the document, its editors, the report and the repeater from scripts;
+// one file per group of verbs over the same core the window uses.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,7 @@
 #pragma once
+// editors/: one declarative field table per settings dialog, with the value
+// rules and checks beside it; the dialogs (widgets/), qv72-cli fields/get/set and
+// the tests all walk the same tables.
 #include <span>
 #include <string_view>
 

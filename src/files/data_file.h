@@ -1,4 +1,6 @@
 #pragma once
+// files/: data files, safe saves that never leave half a file, radio
+// backups, the settings file's lines and the text rules typed values follow.
 #include <cstdint>
 #include <span>
 #include <string>

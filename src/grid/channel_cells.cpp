@@ -11,7 +11,7 @@ namespace grid {
 
 namespace {
 
-// The integer fields behind each column; the frequencies (4, 5) and the CW ID (33) are apart.
+// The integer fields behind each column; the frequencies and the CW ID are apart.
 struct ColumnFields {
     int col;
     int TChannel::*first;
@@ -19,49 +19,49 @@ struct ColumnFields {
 };
 
 constexpr ColumnFields kColumnFields[] = {
-    {1, &TChannel::InUse, nullptr},
-    {2, &TChannel::Duplex, nullptr},
-    {3, &TChannel::WideNarrow, nullptr},
-    {6, &TChannel::DecodeToneKind, &TChannel::DecodeToneCode},
-    {7, &TChannel::EncodeToneKind, &TChannel::EncodeToneCode},
-    {8, &TChannel::ReverseBurst, nullptr},
-    {9, &TChannel::DcsType, nullptr},
-    {10, &TChannel::DcsDetectType, nullptr},
-    {11, &TChannel::MultiTone, nullptr},
-    {12, &TChannel::Dsht, nullptr},
-    {13, &TChannel::BaseTot, nullptr},
-    {14, &TChannel::RepeatTot, nullptr},
-    {15, &TChannel::TotBeepSpeaker, nullptr},
-    {16, &TChannel::TotBeepRepeat, nullptr},
-    {17, &TChannel::BasePenalty, nullptr},
-    {18, &TChannel::RepeatPenalty, nullptr},
-    {19, &TChannel::RepeatHold, nullptr},
-    {20, &TChannel::TxPower, nullptr},
-    {21, &TChannel::TxAttenuator, nullptr},
-    {22, &TChannel::ClockShift, nullptr},
-    {23, &TChannel::RepeatBase, nullptr},
-    {24, &TChannel::Compander, nullptr},
-    {25, &TChannel::Encryption, nullptr},
-    {26, &TChannel::PttLockOut, nullptr},
-    {27, &TChannel::ScanSkip, nullptr},
-    {28, &TChannel::EncodeToneMultiple, nullptr},
-    {29, &TChannel::SquelchType, &TChannel::SquelchLevel},
-    {30, &TChannel::CourtesyBeep, nullptr},
-    {31, &TChannel::RepeatOccupation, nullptr},
-    {32, &TChannel::CwIdEnable, nullptr},
-    {34, &TChannel::CwIdSpeed, nullptr},
-    {35, &TChannel::TxIntervalTime, nullptr},
-    {36, &TChannel::ModulationDelayTime, nullptr},
-    {37, &TChannel::TxDelayTime, nullptr},
-    {38, &TChannel::ModulationFrequency, nullptr},
-    {39, &TChannel::TxRequiredInInterval, nullptr},
-    {40, &TChannel::CwIdOverride, nullptr},
-    {41, &TChannel::TxOnChannelChange, nullptr},
-    {42, &TChannel::TxWithCtcssDcs, nullptr},
-    {43, &TChannel::ToneGroupSelect, &TChannel::ToneGroup},
-    {44, &TChannel::AcceptAny2ndTone, nullptr},
-    {45, &TChannel::GroupCall, nullptr},
-    {46, &TChannel::DecodeDependency, nullptr},
+    {Column::Number, &TChannel::InUse, nullptr},
+    {Column::Duplex, &TChannel::Duplex, nullptr},
+    {Column::WideNarrow, &TChannel::WideNarrow, nullptr},
+    {Column::DecodeTone, &TChannel::DecodeToneKind, &TChannel::DecodeToneCode},
+    {Column::EncodeTone, &TChannel::EncodeToneKind, &TChannel::EncodeToneCode},
+    {Column::ReverseBurst, &TChannel::ReverseBurst, nullptr},
+    {Column::DcsType, &TChannel::DcsType, nullptr},
+    {Column::DcsDetectType, &TChannel::DcsDetectType, nullptr},
+    {Column::MultiTone, &TChannel::MultiTone, nullptr},
+    {Column::Dsht, &TChannel::Dsht, nullptr},
+    {Column::TotBase, &TChannel::BaseTot, nullptr},
+    {Column::TotRepeat, &TChannel::RepeatTot, nullptr},
+    {Column::TotBeepSpeaker, &TChannel::TotBeepSpeaker, nullptr},
+    {Column::TotBeepRepeat, &TChannel::TotBeepRepeat, nullptr},
+    {Column::PenaltyBase, &TChannel::BasePenalty, nullptr},
+    {Column::PenaltyRepeat, &TChannel::RepeatPenalty, nullptr},
+    {Column::RepeatHold, &TChannel::RepeatHold, nullptr},
+    {Column::Power, &TChannel::TxPower, nullptr},
+    {Column::Attenuator, &TChannel::TxAttenuator, nullptr},
+    {Column::ClockShift, &TChannel::ClockShift, nullptr},
+    {Column::RepeatBase, &TChannel::RepeatBase, nullptr},
+    {Column::Compander, &TChannel::Compander, nullptr},
+    {Column::Encryption, &TChannel::Encryption, nullptr},
+    {Column::LockOut, &TChannel::PttLockOut, nullptr},
+    {Column::Scan, &TChannel::ScanSkip, nullptr},
+    {Column::EncodeToneMultiple, &TChannel::EncodeToneMultiple, nullptr},
+    {Column::Squelch, &TChannel::SquelchType, &TChannel::SquelchLevel},
+    {Column::CourtesyBeep, &TChannel::CourtesyBeep, nullptr},
+    {Column::RepeatOccupation, &TChannel::RepeatOccupation, nullptr},
+    {Column::CwIdEnable, &TChannel::CwIdEnable, nullptr},
+    {Column::CwSpeed, &TChannel::CwIdSpeed, nullptr},
+    {Column::CwInterval, &TChannel::TxIntervalTime, nullptr},
+    {Column::CwModDelay, &TChannel::ModulationDelayTime, nullptr},
+    {Column::CwTxDelay, &TChannel::TxDelayTime, nullptr},
+    {Column::CwModFrequency, &TChannel::ModulationFrequency, nullptr},
+    {Column::CwRequired, &TChannel::TxRequiredInInterval, nullptr},
+    {Column::CwOverride, &TChannel::CwIdOverride, nullptr},
+    {Column::CwOnChannelChange, &TChannel::TxOnChannelChange, nullptr},
+    {Column::CwWithSubAudio, &TChannel::TxWithCtcssDcs, nullptr},
+    {Column::ToneGroup, &TChannel::ToneGroupSelect, &TChannel::ToneGroup},
+    {Column::AnySecondTone, &TChannel::AcceptAny2ndTone, nullptr},
+    {Column::GroupCall, &TChannel::GroupCall, nullptr},
+    {Column::DecodeDependency, &TChannel::DecodeDependency, nullptr},
 };
 
 const ColumnFields* FieldsOf(int col) {
@@ -80,13 +80,13 @@ constexpr int kFineDshtOrder[] = {0, 8, 9, 1, 2, 3, 4, 5, 6, 7};
 std::string ToneCell(const TQVmem& doc, int kind, int code) { return codes::ToneDisplay(doc, kind, code); }
 
 std::string ListCell(int col, int value) {
-    if (col == 27) return value == 0 ? "v" : value == 1 ? "-" : "";  // shown as "in the scan"
-    if (col == 46) return value != 0 ? "v" : "-";
-    return codes::GridValueText(Column(col).number, value);
+    if (col == Column::Scan) return value == 0 ? "v" : value == 1 ? "-" : "";  // shown as "in the scan"
+    if (col == Column::DecodeDependency) return value != 0 ? "v" : "-";
+    return codes::GridValueText(ColumnAt(col).number, value);
 }
 
 bool ListValue(int col, const std::string& text, int& value) {
-    if (col == 27 && (text == "v" || text == "-")) {
+    if (col == Column::Scan && (text == "v" || text == "-")) {
         value = text == "v" ? 0 : 1;
         return true;
     }
@@ -118,18 +118,18 @@ void WriteCell(int col, const std::string& text, const ChannelRow& row, const TQ
     double x = 0;
     long long hertz = 0;
     switch (col) {
-        case 1: ch.InUse = row.inUse ? 1 : 0; return;
-        case 4:
-        case 5:
+        case Column::Number: ch.InUse = row.inUse ? 1 : 0; return;
+        case Column::Receive:
+        case Column::Transmit:
             if (MegahertzTextToHertz(text, hertz))
-                (col == 4 ? ch.RxFrequency : ch.TxFrequency) = TDecimal::FromHertz(hertz);
+                (col == Column::Receive ? ch.RxFrequency : ch.TxFrequency) = TDecimal::FromHertz(hertz);
             return;
-        case 6: WriteTone(text, doc, ch.DecodeToneKind, ch.DecodeToneCode); return;
-        case 7: WriteTone(text, doc, ch.EncodeToneKind, ch.EncodeToneCode); return;
-        case 12:
+        case Column::DecodeTone: WriteTone(text, doc, ch.DecodeToneKind, ch.DecodeToneCode); return;
+        case Column::EncodeTone: WriteTone(text, doc, ch.EncodeToneKind, ch.EncodeToneCode); return;
+        case Column::Dsht:
             if (DshtValue(doc.FirmwareVersionNumber, text, n)) ch.Dsht = n;
             return;
-        case 29:
+        case Column::Squelch:
             if (text == "P") {
                 ch.SquelchType = 1;  // the level is kept
             } else if (ParseInt(text, n)) {
@@ -137,14 +137,14 @@ void WriteCell(int col, const std::string& text, const ChannelRow& row, const TQ
                 ch.SquelchLevel = n;
             }
             return;
-        case 33: ch.CwId = text; return;
-        case 35:
+        case Column::CwId: ch.CwId = text; return;
+        case Column::CwInterval:
             ch.TxIntervalTime = TextToSeconds(text == kIntervalOffText ? row.store.lastInterval : text);
             return;
-        case 37:
+        case Column::CwTxDelay:
             if (ParseDouble(text, x)) ch.TxDelayTime = RoundHalfAway(x * 10);
             return;
-        case 43:
+        case Column::ToneGroup:
             if (text == kGroupOffText) {
                 ch.ToneGroupSelect = 0;
             } else if (GroupNumber(text, n)) {
@@ -156,7 +156,7 @@ void WriteCell(int col, const std::string& text, const ChannelRow& row, const TQ
     }
     const ColumnFields* fields = FieldsOf(col);
     if (!fields) return;
-    if (Column(col).kind == kCycle) {
+    if (ColumnAt(col).kind == kCycle) {
         if (ListValue(col, text, n)) ch.*fields->first = n;
     } else if (ParseInt(text, n)) {
         ch.*fields->first = n;
@@ -168,7 +168,7 @@ void WriteCell(int col, const std::string& text, const ChannelRow& row, const TQ
 std::vector<std::string> ValueTexts(int col) {
     std::vector<std::string> texts;
     for (int v = 0;; ++v) {
-        std::string t = codes::GridValueText(Column(col).number, v);
+        std::string t = codes::GridValueText(ColumnAt(col).number, v);
         if (t.empty()) return texts;
         texts.push_back(std::move(t));
     }
@@ -186,29 +186,29 @@ std::vector<std::string> ColumnTexts(int col) {
         for (const char* t : table) texts.push_back(prefix + t);
     };
     switch (col) {
-        case 1:
+        case Column::Number:
             for (int n = 1; n <= kChannelRows; ++n) texts.push_back(ChannelNumberText(n));
             return texts;
-        case 4:
-        case 5: return {"999.99999"};
-        case 6:
-        case 7:
+        case Column::Receive:
+        case Column::Transmit: return {"999.99999"};
+        case Column::DecodeTone:
+        case Column::EncodeTone:
             texts.push_back(kToneOffText);
             add(codes::StandardCtcss(), "C-");
             add(codes::StandardDcs(), "D-");
             return texts;
-        case 12:
+        case Column::Dsht:
             add(codes::StepListDef(), "");
             add(codes::StepListFineDef(), "");
             return texts;
-        case 29: return {"P", "255"};
-        case 33: return {};
-        case 34: return {"50"};
-        case 35: return {kIntervalOffText, "00:30", "90:00"};
-        case 36: return {"3000"};
-        case 37: return {"10.0"};
-        case 38: return {"2000"};
-        case 43:
+        case Column::Squelch: return {"P", "255"};
+        case Column::CwId: return {};
+        case Column::CwSpeed: return {"50"};
+        case Column::CwInterval: return {kIntervalOffText, "00:30", "90:00"};
+        case Column::CwModDelay: return {"3000"};
+        case Column::CwTxDelay: return {"10.0"};
+        case Column::CwModFrequency: return {"2000"};
+        case Column::ToneGroup:
             texts.push_back(kGroupOffText);
             add(codes::StepListOneToTen(), "");
             return texts;
@@ -218,23 +218,23 @@ std::vector<std::string> ColumnTexts(int col) {
 
 std::string CellText(const TChannel& ch, int number, int col, const TQVmem& doc) {
     switch (col) {
-        case 1: return ChannelNumberText(number);
-        case 4: return HertzToMegahertzText(ch.RxFrequency.ToHertz());
-        case 5: return HertzToMegahertzText(ch.TxFrequency.ToHertz());
-        case 6: return ToneCell(doc, ch.DecodeToneKind, ch.DecodeToneCode);
-        case 7: return ToneCell(doc, ch.EncodeToneKind, ch.EncodeToneCode);
-        case 12: return DshtText(doc.FirmwareVersionNumber, ch.Dsht);
-        case 29: return ch.SquelchType == 1 ? "P" : std::to_string(ch.SquelchLevel);
-        case 33: return ch.CwId;
-        case 35: return ListCell(32, ch.CwIdEnable) == "-" ? kIntervalOffText : IntervalText(ch.TxIntervalTime);
-        case 37: return std::to_string(ch.TxDelayTime / 10) + "." + std::to_string(ch.TxDelayTime % 10);
-        case 43: return ch.ToneGroupSelect ? GroupName(ch.ToneGroup) : kGroupOffText;
+        case Column::Number: return ChannelNumberText(number);
+        case Column::Receive: return HertzToMegahertzText(ch.RxFrequency.ToHertz());
+        case Column::Transmit: return HertzToMegahertzText(ch.TxFrequency.ToHertz());
+        case Column::DecodeTone: return ToneCell(doc, ch.DecodeToneKind, ch.DecodeToneCode);
+        case Column::EncodeTone: return ToneCell(doc, ch.EncodeToneKind, ch.EncodeToneCode);
+        case Column::Dsht: return DshtText(doc.FirmwareVersionNumber, ch.Dsht);
+        case Column::Squelch: return ch.SquelchType == 1 ? "P" : std::to_string(ch.SquelchLevel);
+        case Column::CwId: return ch.CwId;
+        case Column::CwInterval: return ListCell(Column::CwIdEnable, ch.CwIdEnable) == "-" ? kIntervalOffText : IntervalText(ch.TxIntervalTime);
+        case Column::CwTxDelay: return std::to_string(ch.TxDelayTime / 10) + "." + std::to_string(ch.TxDelayTime % 10);
+        case Column::ToneGroup: return ch.ToneGroupSelect ? GroupName(ch.ToneGroup) : kGroupOffText;
         default: break;
     }
     const ColumnFields* fields = FieldsOf(col);
     if (!fields) return "";
     const int value = ch.*fields->first;
-    return Column(col).kind == kCycle ? ListCell(col, value) : std::to_string(value);
+    return ColumnAt(col).kind == kCycle ? ListCell(col, value) : std::to_string(value);
 }
 
 void FillRow(const TChannel& ch, int number, const TQVmem& doc, ChannelRow& row) {
@@ -242,7 +242,7 @@ void FillRow(const TChannel& ch, int number, const TQVmem& doc, ChannelRow& row)
     for (int col = kFirstDataColumn; col <= kLastColumn; ++col) row.cells[col] = CellText(ch, number, col, doc);
     for (int side = 0; side < 2; ++side) {
         const int kind = side == 0 ? ch.DecodeToneKind : ch.EncodeToneKind;
-        const std::string& text = row.cells[6 + side];
+        const std::string& text = row.cells[Column::DecodeTone + side];
         if ((kind == 1 || kind == 2) && text.size() > 2) row.store.subAudio[side][kind] = text;
     }
     const std::string group = GroupName(ch.ToneGroup);
@@ -251,17 +251,17 @@ void FillRow(const TChannel& ch, int number, const TQVmem& doc, ChannelRow& row)
 }
 
 void WriteRow(const ChannelRow& row, const TQVmem& doc, TChannel& ch) {
-    // Column order matters: the interval cell (35) reads the CW ID enable (32).
+    // Column order matters: the interval cell reads the CW ID enable before it.
     for (int col = kFirstDataColumn; col <= kLastColumn; ++col) {
         const std::string& text = row.cells[col];
-        if (col == 1 || text != CellText(ch, 1, col, doc)) WriteCell(col, text, row, doc, ch);
+        if (col == Column::Number || text != CellText(ch, 1, col, doc)) WriteCell(col, text, row, doc, ch);
     }
 }
 
 void CopyColumnFields(const TChannel& from, TChannel& to, int col) {
-    if (col == 4) to.RxFrequency = from.RxFrequency;
-    if (col == 5) to.TxFrequency = from.TxFrequency;
-    if (col == 33) to.CwId = from.CwId;
+    if (col == Column::Receive) to.RxFrequency = from.RxFrequency;
+    if (col == Column::Transmit) to.TxFrequency = from.TxFrequency;
+    if (col == Column::CwId) to.CwId = from.CwId;
     if (const ColumnFields* fields = FieldsOf(col)) {
         to.*fields->first = from.*fields->first;
         if (fields->second) to.*fields->second = from.*fields->second;

@@ -8,7 +8,7 @@
 
 class TQVmem;
 
-// A channel's row in the grid: the cell texts of columns 1-46 and the row's
+// A channel's row in the grid: the cell texts of its columns (Column) and the row's
 // hidden stores. Every rule of the grid is stated on these texts; the row is
 // written back into its channel record after each accepted change.
 namespace grid {
@@ -19,7 +19,7 @@ inline const std::string kGroupOffText = "-";         // 2-tone group select off
 
 // Stores kept aside per row so a value switched off comes back when switched on.
 struct RowStore {
-    // For each sub-audio column (6, 7): off, last CTCSS, last DCS.
+    // For each sub-audio column (decode, encode): off, last CTCSS, last DCS.
     std::array<std::array<std::string, 3>, 2> subAudio{{{kToneOffText, "C-67.0", "D-017"},
                                                          {kToneOffText, "C-67.0", "D-017"}}};
     std::string lastGroup = "1";
@@ -27,7 +27,7 @@ struct RowStore {
 };
 
 struct ChannelRow {
-    std::array<std::string, kColumnCount> cells;  // cells[0] stays empty; cells[1] is the channel number
+    std::array<std::string, kColumnCount> cells;  // cells[Column::Blank] stays empty; cells[Column::Number] is the channel number
     RowStore store;
     bool inUse = false;  // shown by the colour of the row's texts
     bool InUse() const { return inUse; }

@@ -9,7 +9,7 @@ namespace grid {
 
 std::string ChannelClipboard::CopyCell(const GridRows& rows, const TChannels& channels, int index, int col) {
     Clear();
-    if (col == 1 && rows.InUse(index)) Hold(channels.Items(index), index + 1);
+    if (col == Column::Number && rows.InUse(index)) Hold(channels.Items(index), index + 1);
     return rows.Text(index, col);
 }
 

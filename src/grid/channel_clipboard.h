@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "grid/grid_columns.h"
 #include "model/records.h"
 
 class TQVmem;
@@ -26,7 +27,7 @@ public:
     // on the number cell of a channel in use the whole channel is held as well.
     std::string CopyCell(const GridRows& rows, const TChannels& channels, int index, int col);
     // Paste on the number cell offers the held channel instead of the clipboard text.
-    bool OffersChannelPaste(int col) const { return HoldsChannel() && col == 1; }
+    bool OffersChannelPaste(int col) const { return HoldsChannel() && col == Column::Number; }
 
 private:
     TChannel channel_;

@@ -1,18 +1,52 @@
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 // The channel grid's layout as data: one row per grid column (ColumnTable) and
-// one per View > Items entry (ItemTable). Column 0 is the fixed blank column;
-// channel fields sit in columns 1-46.
+// one per View > Items entry (ItemTable). Column::Blank is the fixed blank column;
+// the channel's fields sit in the columns after it.
+
 namespace grid {
 
-inline constexpr int kColumnCount = 47;
-inline constexpr int kFirstDataColumn = 1;
-inline constexpr int kLastColumn = 46;
-inline constexpr int kItemCount = 28;
+// The grid's columns by name; a column's value is its index in the grid (the
+// view's column is one less: the fixed blank column 0 is not shown). Rules,
+// widgets, the report and the tests name columns only through this enum.
+namespace Column {
+enum Id : int {
+    Blank, Number, Duplex, WideNarrow, Receive, Transmit,
+    DecodeTone, EncodeTone, ReverseBurst, DcsType, DcsDetectType, MultiTone,
+    Dsht, TotBase, TotRepeat, TotBeepSpeaker, TotBeepRepeat, PenaltyBase,
+    PenaltyRepeat, RepeatHold, Power, Attenuator, ClockShift, RepeatBase,
+    Compander, Encryption, LockOut, Scan, EncodeToneMultiple, Squelch,
+    CourtesyBeep, RepeatOccupation, CwIdEnable, CwId, CwSpeed, CwInterval,
+    CwModDelay, CwTxDelay, CwModFrequency, CwRequired, CwOverride, CwOnChannelChange,
+    CwWithSubAudio, ToneGroup, AnySecondTone, GroupCall, DecodeDependency,
+};
+}  // namespace Column
+
+// The View > Items entries by name, in menu order; item 0 is the channel number.
+namespace Item {
+enum Id : int {
+    Number, Duplex, WideNarrow, Frequency, SubAudio, ReverseBurst,
+    DcsType, DcsDetectType, MultiTone, Dsht, Tot, TotBeep,
+    PenaltyTime, RepeatHold, Power, Attenuator, ClockShift, RepeatBase,
+    Compander, Encryption, LockOut, Scan, EncodeTone, Squelch,
+    CourtesyBeep, RepeatOccupation, CwId, TwoTone,
+};
+}  // namespace Item
+
+inline constexpr int kColumnCount = Column::DecodeDependency + 1;
+inline constexpr int kFirstDataColumn = Column::Number;
+inline constexpr int kLastColumn = Column::DecodeDependency;
+inline constexpr int kItemCount = Item::TwoTone + 1;
+inline constexpr int kFirstTickableItem = Item::Duplex;  // the channel number always shows
 inline constexpr int kChannelRows = 32;
 inline constexpr int kRowHeight = 17;
+
+// The view shows the columns after the blank one.
+inline constexpr int ViewColumn(int col) { return col - kFirstDataColumn; }
+inline constexpr int GridColumnOfView(int viewColumn) { return viewColumn + kFirstDataColumn; }
 
 // How a column's cells change (the kind number of ColumnTable).
 enum EditKind : int {
@@ -34,12 +68,17 @@ struct ColumnInfo {
     int width;                // default width in pixels
     EditKind kind;
     int number;               // value list of a kCycle column, maximum input length of a typed one
-    int item;                 // the item whose tick shows it (column 21, also in item 14, follows item 15)
+    int item;                 // the item whose tick shows it (the attenuator, also in the TX group, follows its own)
     const char* description;  // shown on F2
 };
 
-// ColumnTable: 47 rows, grid column 0 to 46.
-const ColumnInfo& Column(int col);
+// ColumnTable: one row per grid column, blank column 0 first.
+const ColumnInfo& ColumnAt(int col);
+// The column's heading as the grid shows it, group caption first ("Frequency Receive",
+// "SUB AUDIO Dec", "TOT Base", "DCS Type", "Encrypt"): unique per column, so it names
+// the column wherever a user reads or writes one (accessible names, exchange files,
+// comparisons).
+std::string ColumnHeading(int col);
 bool IsTypedKind(EditKind kind);
 bool IsTypedColumn(int col);
 Align ColumnAlign(int col);
@@ -55,17 +94,17 @@ struct ItemInfo {
     const char* groupCaption;    // caption panel over the item's columns, or nullptr
 };
 
-// ItemTable: 28 rows, item 0 being the channel number.
-const ItemInfo& Item(int item);
+// ItemTable: one row per View > Items entry, item 0 being the channel number.
+const ItemInfo& ItemAt(int item);
 int ItemHelpContext(int item);
 
 // Which items the user shows. Item 0 is always shown.
 class ItemVisibility {
 public:
     ItemVisibility() { flags_.fill(true); }
-    bool Item(int item) const;
+    bool ItemShown(int item) const;
     void SetItem(int item, bool visible);
-    // A column follows its owning item, so column 21 follows "TX Attenuator", not "Power".
+    // A column follows its owning item: the attenuator follows "TX Attenuator", not "Power".
     bool ColumnVisible(int col) const;
     // The default width when shown, -1 when hidden.
     int ColumnWidth(int col) const;

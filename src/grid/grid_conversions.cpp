@@ -70,15 +70,15 @@ std::string IntervalEntry(const std::string& text) {
 
 std::string ConvertTyped(int col, const std::string& text, const TQVmem& doc) {
     switch (col) {
-        case 4:
-        case 5: return HertzToMegahertzText(EnteredFrequencyHertz(text, doc));
-        case 29: return std::to_string(IntegerEntry(text, 0, 255, 0));
-        case 33: return CwText(text);
-        case 34: return std::to_string(IntegerEntry(text, 5, 50, 0));
-        case 35: return IntervalEntry(text);
-        case 36: return std::to_string(IntegerEntry(text, 0, 3000, 10));
-        case 37: return DecimalEntry(text);
-        case 38: return std::to_string(IntegerEntry(text, 400, 2000, 10));
+        case Column::Receive:
+        case Column::Transmit: return HertzToMegahertzText(EnteredFrequencyHertz(text, doc));
+        case Column::Squelch: return std::to_string(IntegerEntry(text, 0, 255, 0));
+        case Column::CwId: return CwText(text);
+        case Column::CwSpeed: return std::to_string(IntegerEntry(text, 5, 50, 0));
+        case Column::CwInterval: return IntervalEntry(text);
+        case Column::CwModDelay: return std::to_string(IntegerEntry(text, 0, 3000, 10));
+        case Column::CwTxDelay: return DecimalEntry(text);
+        case Column::CwModFrequency: return std::to_string(IntegerEntry(text, 400, 2000, 10));
         default: return text;
     }
 }
@@ -86,7 +86,7 @@ std::string ConvertTyped(int col, const std::string& text, const TQVmem& doc) {
 char AcceptKey(int col, char c) {
     const auto code = static_cast<unsigned char>(c);
     if (code < 32 || code == 127) return '\0';
-    switch (Column(col).kind) {
+    switch (ColumnAt(col).kind) {
         case kInteger: return keys::DigitKey(c);
         case kTime: return keys::TimeKey(c);
         case kDecimal: return keys::DecimalKey(c);

@@ -7,7 +7,8 @@ class TQVmem;
 // refuses a text, it corrects it (clamps, rounds, snaps to the channel raster).
 namespace grid {
 
-// The converted text of a typed column (4, 5, 29, 33-38); other columns keep the text.
+// The converted text of a typed column (frequencies, squelch, the CW ID figures); other
+// columns keep the text.
 std::string ConvertTyped(int col, const std::string& text, const TQVmem& doc);
 
 // A frequency entered in megahertz, snapped to the channel raster and kept within the band.

@@ -11,8 +11,8 @@ namespace grid {
 
 namespace {
 
-bool IsSubAudio(int col) { return col == 6 || col == 7; }
-int SubAudioSide(int col) { return col - 6; }
+bool IsSubAudio(int col) { return col == Column::DecodeTone || col == Column::EncodeTone; }
+int SubAudioSide(int col) { return col - Column::DecodeTone; }
 
 // The entry after current, wrapping; the first entry when current is not listed.
 std::string NextOf(const std::vector<std::string>& texts, const std::string& current) {
@@ -42,12 +42,12 @@ void GridRows::Fill() {
 bool GridRows::Refused(int index, int col, const std::string& text) const {
     const auto& cells = rows_[index].cells;
     switch (col) {
-        case 23: return text == "R" && cells[2] == "-";  // no repeating on a simplex channel
-        case 24: return cells[3] == "W" || cells[23] == "R";
-        case 25:
-        case 27: return cells[23] == "R";
-        case 29: return cells[29] == "P";
-        case 35: return cells[32] == "-";
+        case Column::RepeatBase: return text == "R" && cells[Column::Duplex] == "-";  // no repeating on a simplex channel
+        case Column::Compander: return cells[Column::WideNarrow] == "W" || cells[Column::RepeatBase] == "R";
+        case Column::Encryption:
+        case Column::Scan: return cells[Column::RepeatBase] == "R";
+        case Column::Squelch: return cells[Column::Squelch] == "P";
+        case Column::CwInterval: return cells[Column::CwIdEnable] == "-";
         default: return false;
     }
 }
@@ -55,9 +55,9 @@ bool GridRows::Refused(int index, int col, const std::string& text) const {
 CellAction GridRows::EditAction(int index, int col) {
     const ChannelRow& row = rows_[index];
     const std::string& cell = row.cells[col];
-    switch (Column(col).kind) {
+    switch (ColumnAt(col).kind) {
         case kCycle:
-            if (col == 23 && row.cells[2] == "-") return Changed(SetCell(index, col, "B"));
+            if (col == Column::RepeatBase && row.cells[Column::Duplex] == "-") return Changed(SetCell(index, col, "B"));
             if (Refused(index, col, "")) return {};
             return Changed(SetCell(index, col, NextOf(ValueTexts(col), cell)));
         case kPickList:
@@ -66,8 +66,8 @@ CellAction GridRows::EditAction(int index, int col) {
                 if (cell.rfind("D-", 0) == 0) return OpenPickList(PickKind::Dcs, cell.substr(2));
                 return {};
             }
-            if (col == 12) return OpenPickList(PickKind::Dsht, cell);
-            if (col == 43 && cell != kGroupOffText) return OpenPickList(PickKind::TwoTone, cell);
+            if (col == Column::Dsht) return OpenPickList(PickKind::Dsht, cell);
+            if (col == Column::ToneGroup && cell != kGroupOffText) return OpenPickList(PickKind::TwoTone, cell);
             return {};
         case kNotEditable: return {};
         default:
@@ -77,7 +77,7 @@ CellAction GridRows::EditAction(int index, int col) {
 }
 
 CellAction GridRows::DoubleClick(int index, int col) {
-    if (col == 1) {
+    if (col == Column::Number) {
         if (index == 0) return {};  // channel 1 is always in use
         ChannelRow& row = rows_[index];
         row.inUse = !row.inUse;
@@ -98,15 +98,15 @@ CellAction GridRows::QuickChange(int index, int col) {
         return Changed(SetCell(index, col, next));
     }
     switch (col) {
-        case 12: return Changed(SetCell(index, col, NextOf(DshtTexts(doc_.FirmwareVersionNumber), cell)));
-        case 29: return Changed(SetCell(index, col, cell == "P" ? PresetLevelText(index) : "P"));
-        case 43: return Changed(SetCell(index, col, cell == kGroupOffText ? row.store.lastGroup : kGroupOffText));
+        case Column::Dsht: return Changed(SetCell(index, col, NextOf(DshtTexts(doc_.FirmwareVersionNumber), cell)));
+        case Column::Squelch: return Changed(SetCell(index, col, cell == "P" ? PresetLevelText(index) : "P"));
+        case Column::ToneGroup: return Changed(SetCell(index, col, cell == kGroupOffText ? row.store.lastGroup : kGroupOffText));
         default: return EditAction(index, col);
     }
 }
 
 CellAction GridRows::EnterKey(int index, int col) {
-    // The guards of columns 29 and 35 hold here too: the editor would otherwise turn a
+    // The guards of the squelch and interval columns hold here too: the editor would otherwise turn a
     // preset squelch into level 0, or overwrite the interval held while CW ID is off.
     if (!InUse(index) || !(IsSubAudio(col) || IsTypedColumn(col))) return {};
     return EditAction(index, col);
@@ -130,8 +130,8 @@ bool GridRows::ApplyPicked(int index, int col, const std::string& picked) {
         row.store.subAudio[SubAudioSide(col)][ctcss ? 1 : 2] = text;
         return SetCell(index, col, text);
     }
-    if (col == 12 && DshtValue(doc_.FirmwareVersionNumber, picked, found)) return SetCell(index, col, picked);
-    if (col == 43 && GroupNumber(picked, found)) {
+    if (col == Column::Dsht && DshtValue(doc_.FirmwareVersionNumber, picked, found)) return SetCell(index, col, picked);
+    if (col == Column::ToneGroup && GroupNumber(picked, found)) {
         row.store.lastGroup = picked;
         return SetCell(index, col, picked);
     }
@@ -144,7 +144,7 @@ bool GridRows::CommitEditor(int index, int col, const std::string& text) {
 }
 
 bool GridRows::PasteText(int index, int col, const std::string& pasted) {
-    if (pasted.empty() || !InUse(index) || col <= 1) return false;
+    if (pasted.empty() || !InUse(index) || col <= Column::Number) return false;
     ChannelRow& row = rows_[index];
     const std::string text = Trim(pasted);
     int found = 0;
@@ -156,8 +156,8 @@ bool GridRows::PasteText(int index, int col, const std::string& pasted) {
         row.store.subAudio[SubAudioSide(col)][prefix == "C-" ? 1 : 2] = prefix + rest;
         return SetCell(index, col, prefix + rest);
     }
-    if (col == 12) return DshtValue(doc_.FirmwareVersionNumber, text, found) && SetCell(index, col, text);
-    if (col == 29) {
+    if (col == Column::Dsht) return DshtValue(doc_.FirmwareVersionNumber, text, found) && SetCell(index, col, text);
+    if (col == Column::Squelch) {
         if (text == "P") return SetCell(index, col, text);
         if (text.empty() || DigitsOnly(text) != text) return false;
         // Leading zeros still make a small number ("0120" is 120).
@@ -165,7 +165,7 @@ bool GridRows::PasteText(int index, int col, const std::string& pasted) {
         const bool small = digits.size() <= 3 && ParseInt(digits, found) && found <= 255;
         return SetCell(index, col, small ? std::to_string(found) : "255");
     }
-    if (col == 43) {
+    if (col == Column::ToneGroup) {
         if (text != kGroupOffText && !GroupNumber(text, found)) return false;
         if (text != kGroupOffText) row.store.lastGroup = text;
         return SetCell(index, col, text);
@@ -173,8 +173,8 @@ bool GridRows::PasteText(int index, int col, const std::string& pasted) {
     if (Refused(index, col, text)) return false;
     if (IsTypedColumn(col)) {
         std::string converted = ConvertTyped(col, pasted, doc_);
-        converted = converted.substr(0, static_cast<std::size_t>(Column(col).number));
-        if (col == 33) converted = EditorPasteText(col, converted);  // upper case
+        converted = converted.substr(0, static_cast<std::size_t>(ColumnAt(col).number));
+        if (col == Column::CwId) converted = EditorPasteText(col, converted);  // upper case
         return SetCell(index, col, converted);
     }
     const auto texts = ValueTexts(col);
@@ -198,31 +198,31 @@ bool GridRows::SetCell(int index, int col, const std::string& text) {
     ApplyCrossRules(row, col);
     TChannel& channel = channels_.Items(index);
     WriteRow(row, doc_, channel);
-    if (col == 4 && row.cells[29] == "P")
-        channel.SquelchLevel = PresetSquelchLevel(doc_, channel.RxFrequency.ToHertz(), row.cells[3] == "W");
+    if (col == Column::Receive && row.cells[Column::Squelch] == "P")
+        channel.SquelchLevel = PresetSquelchLevel(doc_, channel.RxFrequency.ToHertz(), row.cells[Column::WideNarrow] == "W");
     return true;
 }
 
 void GridRows::ApplyCrossRules(ChannelRow& row, int col) {
     auto& cells = row.cells;
     const std::string& now = cells[col];
-    if (col == 2 && now == "-") cells[23] = "B";
-    if (col == 3 && now == "W") cells[24] = "-";
-    if (col == 4 && cells[2] == "-") cells[5] = cells[4];
-    if (col == 23 && now == "R") cells[24] = cells[25] = cells[27] = "-";
-    if (col == 32) {
+    if (col == Column::Duplex && now == "-") cells[Column::RepeatBase] = "B";
+    if (col == Column::WideNarrow && now == "W") cells[Column::Compander] = "-";
+    if (col == Column::Receive && cells[Column::Duplex] == "-") cells[Column::Transmit] = cells[Column::Receive];
+    if (col == Column::RepeatBase && now == "R") cells[Column::Compander] = cells[Column::Encryption] = cells[Column::Scan] = "-";
+    if (col == Column::CwIdEnable) {
         if (now == "-") {
-            if (cells[35] != kIntervalOffText) row.store.lastInterval = cells[35];
-            cells[35] = kIntervalOffText;
-        } else if (cells[35] == kIntervalOffText) {
-            cells[35] = row.store.lastInterval;
+            if (cells[Column::CwInterval] != kIntervalOffText) row.store.lastInterval = cells[Column::CwInterval];
+            cells[Column::CwInterval] = kIntervalOffText;
+        } else if (cells[Column::CwInterval] == kIntervalOffText) {
+            cells[Column::CwInterval] = row.store.lastInterval;
         }
     }
 }
 
 std::string GridRows::PresetLevelText(int index) const {
     const TChannel& channel = channels_.Items(index);
-    const bool wide = rows_[index].cells[3] == "W";
+    const bool wide = rows_[index].cells[Column::WideNarrow] == "W";
     return std::to_string(PresetSquelchLevel(doc_, channel.RxFrequency.ToHertz(), wide));
 }
 

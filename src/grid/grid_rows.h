@@ -1,4 +1,7 @@
 #pragma once
+// grid/: the channel grid's rules without a window (named columns and items,
+// cell texts, rows and their cross rules, conversions, pick lists, the clipboard);
+// its view, model, header and pick-list dialog are in widgets/.
 #include <array>
 #include <string>
 
@@ -12,7 +15,7 @@ class TQVmem;
 // The channel grid without its window: 32 rows of cell texts over the grid's
 // working copy of the channels (GridChannels). Every accepted change of a cell
 // runs the cross-field rules and is written into the channel record at once.
-// Rows index channels from 0; columns are grid columns 1-46.
+// Rows index channels from 0; columns are the grid's columns (Column).
 namespace grid {
 
 // What the window does after a mouse or key action on a cell.

@@ -77,11 +77,11 @@ std::vector<HelpTopic> BuildTopics() {
         topics.push_back({t.context, t.page, t.title, t.group});
     for (int item = 0; item < grid::kItemCount; ++item)
         topics.push_back({grid::ItemHelpContext(item), "channel_grid.html#item" + std::to_string(item),
-                          item == 0 ? std::string("Channel number") : std::string(grid::Item(item).menuCaption),
+                          item == 0 ? std::string("Channel number") : std::string(grid::ItemAt(item).menuCaption),
                           "Grid items"});
     for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col)
         topics.push_back({grid::ColumnHelpContext(col), "channel_grid.html#col" + std::to_string(col),
-                          grid::Column(col).description, "Grid columns"});
+                          grid::ColumnAt(col).description, "Grid columns"});
     for (int col = 1; col <= editors::kMultiToneColumns; ++col) {
         const editors::MultiToneColumn& c = editors::MultiToneColumnAt(col);
         topics.push_back({c.helpTopic, "common_multitone.html#col" + std::to_string(col),

@@ -1,4 +1,6 @@
 #pragma once
+// help/: context numbers (help_contexts.h), topics and contents as data; the
+// pages are in pages/, the help window in widgets/.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,6 @@
 #pragma once
+// image/: the 4104-byte clone image (TMap) and the product layout (TMap72)
+// that decodes it into a document and encodes the document back, bit for bit.
 #include <string>
 
 #include "image/map.h"

@@ -1,4 +1,6 @@
 #pragma once
+// link/: port discovery, the serial transport (TCRsDrv) and the clone
+// protocol that reads and writes the repeater; its dialogs are in widgets/.
 #include <atomic>
 #include <chrono>
 #include <cstdint>

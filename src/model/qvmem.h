@@ -1,4 +1,6 @@
 #pragma once
+// model/: the repeater's whole configuration (TQVmem) with its records,
+// exact decimal frequencies and the code tables that turn stored numbers into texts.
 #include <array>
 #include <string>
 

@@ -260,7 +260,7 @@ struct ChannelTable {
 };
 
 constexpr int kChannelTitle = 4, kChannelHeader = 6, kFirstChannelLine = 11;
-constexpr int kDshtColumn = 12, kDshtWidth = 4;  // padded so the later columns stay under their headings
+constexpr int kDshtWidth = 4;  // padded so the later columns stay under their headings
 
 const ChannelTable kChannelPages[] = {
     {"*** Channel Data ***",
@@ -269,7 +269,7 @@ const ChannelTable kChannelPages[] = {
       "   U /    FREQUENCY         Sub AUDIO      Rev S Ddet o      TOT p p P-T t w t f t P c u  S c   ",
       "CH P N Recieve   Transmit  Dec     Enc     Bst T Type n DSHT B R k t B R H r t t B D r t  C T SQL",
       "-------------------------------------------------------------------------------------------------"},
-     2, 29,
+     grid::Column::Duplex, grid::Column::Squelch,
      "%2d %s %s %3.5f %3.5f %-7s %-7s  %s  %s %-4s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s"},
     {"*** Channel Data (CW) ***",
      {"      R                          CWID                                          2-Tone",
@@ -277,7 +277,7 @@ const ChannelTable kChannelPages[] = {
       "    B c                                                              E V H S  G n R E",
       "CH  p c Enb             CWID                WPM IntT  MDLY TDLY FREQ Q R C A  S d P P",
       "-------------------------------------------------------------------------------------"},
-     30, 46, "%2d  %s %s  %s %-32s %3d %-5s %4d %4.1f %4d %s %s %s %s  %s %s %s %s"},
+     grid::Column::CourtesyBeep, grid::Column::DecodeDependency, "%2d  %s %s  %s %-32s %3d %-5s %4d %4.1f %4d %s %s %s %s  %s %s %s %s"},
 };
 
 void AddRows(const Subject& s, std::span<const Row> rows, ReportPage& page) {
@@ -299,7 +299,7 @@ void AddChannelTable(const TQVmem& doc, const ChannelTable& table, ReportPage& p
         Args args{number};
         for (int col = table.firstColumn; col <= table.lastColumn; ++col) {
             std::string text = grid::CellText(ch, number, col, doc);
-            if (col == kDshtColumn) text.resize(std::max(text.size(), std::size_t{kDshtWidth}), ' ');
+            if (col == grid::Column::Dsht) text.resize(std::max(text.size(), std::size_t{kDshtWidth}), ' ');
             args.emplace_back(std::move(text));
         }
         page.push_back({line++, 0, FormatLine(table.format, args)});

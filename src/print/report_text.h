@@ -1,4 +1,6 @@
 #pragma once
+// print/: the five-page report as text, its formats and paper, and the
+// preview's rules; drawing, preview and print setup are in widgets/.
 #include <array>
 #include <string>
 #include <vector>

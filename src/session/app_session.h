@@ -1,4 +1,7 @@
 #pragma once
+// session/: what one run of the program holds and keeps (the open document
+// and its file, settings file keys, recent files, start-up order, window placement,
+// band templates, the factory password check, the port setting, the install layout).
 #include <string>
 
 #include "session/recent_files.h"

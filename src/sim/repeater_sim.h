@@ -1,4 +1,6 @@
 #pragma once
+// sim/: qv72-sim, a repeater played over a pseudo-terminal (clone and alignment
+// protocols, with faults on request) for the link tests and for trying the program.
 #include <atomic>
 #include <chrono>
 #include <cstdint>

@@ -56,7 +56,7 @@ private slots:
         for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
             QStringList texts;
             for (const std::string& text : grid::ColumnTexts(col)) texts << QString::fromLatin1(text);
-            const QString differs = FirstDifference(kept, GridFace(), texts, grid::Column(col).width);
+            const QString differs = FirstDifference(kept, GridFace(), texts, grid::ColumnAt(col).width);
             QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("column %1: %2").arg(col).arg(differs)));
         }
     }

@@ -307,7 +307,7 @@ void GridChannelGridTest::textsFitTheColumnsInArialMetrics() {
     const QFontMetrics metrics(f.grid.font());
     const ColumnWidths needed = MeasureColumnTexts(metrics);
     for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
-        const int laidOut = grid::Column(col).width;
+        const int laidOut = grid::ColumnAt(col).width;
         const int need = needed[static_cast<std::size_t>(col)];
         QVERIFY2(need <= laidOut, qPrintable(QStringLiteral("column %1 needs %2 of %3").arg(col).arg(need).arg(laidOut)));
         QCOMPARE(f.grid.columnWidth(col - 1), laidOut);
@@ -315,7 +315,7 @@ void GridChannelGridTest::textsFitTheColumnsInArialMetrics() {
     // Every cell now shown fits its column.
     for (int channel = 1; channel <= grid::kChannelRows; ++channel)
         for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col)
-            if (col != 33)
+            if (col != grid::Column::CwId)
                 QVERIFY(metrics.horizontalAdvance(f.Text(channel, col)) + CellTextRoom(col) <= f.grid.columnWidth(col - 1));
 }
 
@@ -338,8 +338,8 @@ void GridChannelGridTest::aWiderFaceWidensTheColumns() {
     int widened = 0;
     for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
         QVERIFY(f.grid.columnWidth(col - 1) >= f.grid.TextWidth(col));
-        QVERIFY(f.grid.columnWidth(col - 1) >= grid::Column(col).width);
-        if (f.grid.columnWidth(col - 1) > grid::Column(col).width) ++widened;
+        QVERIFY(f.grid.columnWidth(col - 1) >= grid::ColumnAt(col).width);
+        if (f.grid.columnWidth(col - 1) > grid::ColumnAt(col).width) ++widened;
     }
     QVERIFY(widened > 0);
     QVERIFY(f.grid.columnWidth(9) > metrics.horizontalAdvance(QStringLiteral("AUTO")));  // DDet

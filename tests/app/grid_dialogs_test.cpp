@@ -96,10 +96,10 @@ void GridDialogsTest::visibleDialogTicksAndReturnsTheItems() {
     attenuator->setChecked(false);
     penalty->setChecked(true);
     const grid::ItemVisibility ticked = dialog.Ticked();
-    QVERIFY(ticked.Item(12));
-    QVERIFY(!ticked.Item(15));
-    QVERIFY(ticked.Item(14));
-    QVERIFY(ticked.Item(0));
+    QVERIFY(ticked.ItemShown(12));
+    QVERIFY(!ticked.ItemShown(15));
+    QVERIFY(ticked.ItemShown(14));
+    QVERIFY(ticked.ItemShown(0));
 
     // F1 asks for the topic of the focused box's item.
     QSignalSpy help(&dialog, &TfrmVisible::HelpRequested);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "grid/grid_columns.h"
 
@@ -12,7 +14,7 @@ TEST(GridColumns, EveryDataColumnBelongsToAnItemThatShowsIt) {
     const ItemVisibility all;
     for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
         EXPECT_TRUE(all.ColumnVisible(col)) << col;
-        EXPECT_EQ(all.ColumnWidth(col), grid::Column(col).width) << col;
+        EXPECT_EQ(all.ColumnWidth(col), grid::ColumnAt(col).width) << col;
     }
     EXPECT_FALSE(all.ColumnVisible(0));  // the fixed blank column is no channel field
 }
@@ -21,14 +23,40 @@ TEST(GridColumns, EveryDataColumnBelongsToAnItemThatShowsIt) {
 // read the item table: both must tell the same story.
 TEST(GridColumns, ColumnTableAndItemTableAgree) {
     for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
-        const auto& owned = grid::Item(grid::Column(col).item).columns;
+        const auto& owned = grid::ItemAt(grid::ColumnAt(col).item).columns;
         EXPECT_NE(std::find(owned.begin(), owned.end(), col), owned.end()) << col;
     }
     for (int item = 0; item < grid::kItemCount; ++item)
-        for (int col : grid::Item(item).columns) {
-            if (col == 21) continue;  // shared by items 14 and 15
-            EXPECT_EQ(grid::Column(col).item, item) << col;
+        for (int col : grid::ItemAt(item).columns) {
+            if (col == grid::Column::Attenuator) continue;  // shared by items 14 and 15
+            EXPECT_EQ(grid::ColumnAt(col).item, item) << col;
         }
+}
+
+// A heading names its column wherever the user reads or writes one, so it is the
+// path the grid shows (group caption over the lower line) and no two are alike.
+struct HeadingCase { int col; const char* heading; };
+const HeadingCase kHeadings[] = {
+    {grid::Column::Number, "Chn"},
+    {grid::Column::Receive, "Frequency Receive"},
+    {grid::Column::DecodeTone, "SUB AUDIO Dec"},
+    {grid::Column::DcsType, "DCS Type"},
+    {grid::Column::DcsDetectType, "DDet Type"},
+    {grid::Column::TotBase, "TOT Base"},
+    {grid::Column::TotBeepSpeaker, "TOT BEEP Spk"},
+    {grid::Column::PenaltyBase, "P-Time Base"},
+    {grid::Column::Attenuator, "TX Att"},  // under the TX caption, though its own item ticks it
+    {grid::Column::RepeatBase, "Rpt/Base"},
+    {grid::Column::Encryption, "Encrypt"},
+    {grid::Column::CwInterval, "CW ID IntT"},
+    {grid::Column::DecodeDependency, "2 Tone Dep"},
+};
+
+TEST(GridColumns, HeadingsAreTheGridsPathsAndUnique) {
+    for (const HeadingCase& c : kHeadings) EXPECT_EQ(grid::ColumnHeading(c.col), c.heading) << c.col;
+    std::set<std::string> seen;
+    for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col)
+        EXPECT_TRUE(seen.insert(grid::ColumnHeading(col)).second) << grid::ColumnHeading(col);
 }
 
 struct SharedColumnCase { bool power, attenuator; bool col20, col21; };
@@ -53,7 +81,7 @@ TEST(GridColumns, TxAttenuatorColumnFollowsItsOwnItem) {
 TEST(GridColumns, ChannelNumberCannotBeHidden) {
     ItemVisibility v;
     v.SetItem(0, false);
-    EXPECT_TRUE(v.Item(0));
+    EXPECT_TRUE(v.ItemShown(0));
     EXPECT_TRUE(v.ColumnVisible(1));
 }
 
@@ -80,9 +108,9 @@ TEST(GridColumns, GroupCaptionsSpanTheVisibleColumnsOfTheirItem) {
     EXPECT_EQ(grid::VisibleGroupColumns(v, 14), (std::vector<int>{20}));
     v.SetItem(26, false);
     EXPECT_TRUE(grid::VisibleGroupColumns(v, 26).empty());
-    EXPECT_STREQ(grid::Item(12).groupCaption, "P-Time");
-    EXPECT_STREQ(grid::Item(12).dialogCaption, "Penalty time");
-    EXPECT_STREQ(grid::Item(6).dialogCaption, "DCS Type");
+    EXPECT_STREQ(grid::ItemAt(12).groupCaption, "P-Time");
+    EXPECT_STREQ(grid::ItemAt(12).dialogCaption, "Penalty time");
+    EXPECT_STREQ(grid::ItemAt(6).dialogCaption, "DCS Type");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+// alignment/widgets/: the alignment dialog (TfrmAlignment) and its link dialog (TfrmRadio).
 #include <QDialog>
 #include <QPointer>
 #include <functional>

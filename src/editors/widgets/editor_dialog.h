@@ -1,4 +1,6 @@
 #pragma once
+// The editors' widgets: the shared editor frame (TEditorDialog) and one dialog per
+// field table.
 #include <QDialog>
 #include <QStringList>
 #include <functional>

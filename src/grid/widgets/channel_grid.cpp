@@ -56,7 +56,7 @@ TChannelGrid::TChannelGrid(TQVmem& doc, TChannels& gridChannels, QWidget* parent
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(grid::kRowHeight);
     verticalHeader()->setDefaultSectionSize(grid::kRowHeight);
-    verticalHeader()->setFixedWidth(grid::Column(0).width);  // the fixed blank column 0
+    verticalHeader()->setFixedWidth(grid::ColumnAt(grid::Column::Blank).width);
     horizontalHeader()->setFixedHeight(2 * grid::kRowHeight);
     horizontalHeader()->setMinimumSectionSize(1);
 
@@ -90,12 +90,12 @@ int TChannelGrid::CurrentChannel() const {
 
 int TChannelGrid::CurrentColumn() const {
     const QModelIndex current = currentIndex();
-    return current.isValid() ? TChannelGridModel::GridColumn(current) : 1;
+    return current.isValid() ? TChannelGridModel::GridColumn(current) : grid::Column::Number;
 }
 
 void TChannelGrid::SetCurrentCell(int channel, int col) { setCurrentIndex(model_->CellIndex(channel - 1, col)); }
 
-bool TChannelGrid::ItemVisible(int item) const { return visibility_.Item(item); }
+bool TChannelGrid::ItemVisible(int item) const { return visibility_.ItemShown(item); }
 
 void TChannelGrid::SetItemVisible(int item, bool visible) {
     visibility_.SetItem(item, visible);
@@ -111,7 +111,7 @@ ColumnWidths MeasureColumnTexts(const QFontMetrics& metrics) {
     constexpr int kHeadingMargins = 2;  // the section's frame
     ColumnWidths widths{};
     for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
-        const grid::ColumnInfo& column = grid::Column(col);
+        const grid::ColumnInfo& column = grid::ColumnAt(col);
         int cells = 0;
         for (const std::string& text : grid::ColumnTexts(col)) cells = std::max(cells, metrics.horizontalAdvance(FromCell(text)));
         const int heading = std::max(metrics.horizontalAdvance(QString::fromLatin1(column.line1)),
@@ -149,9 +149,9 @@ void TChannelGrid::ApplyVisibility() {
     FinishEdit();
     for (int col = grid::kFirstDataColumn; col <= grid::kLastColumn; ++col) {
         const int width = visibility_.ColumnWidth(col);
-        setColumnHidden(col - 1, width < 0);
+        setColumnHidden(grid::ViewColumn(col), width < 0);
         // A face wider than Arial's widens the column rather than cut its texts.
-        if (width >= 0) setColumnWidth(col - 1, std::max(width, TextWidth(col)));
+        if (width >= 0) setColumnWidth(grid::ViewColumn(col), std::max(width, TextWidth(col)));
     }
     if (!visibility_.ColumnVisible(CurrentColumn())) {
         int col = grid::NextVisibleColumn(visibility_, CurrentColumn(), -1);
@@ -162,7 +162,7 @@ void TChannelGrid::ApplyVisibility() {
 }
 
 QString TChannelGrid::CurrentDescription() const {
-    return QString::fromLatin1(grid::Column(CurrentColumn()).description);
+    return QString::fromLatin1(grid::ColumnAt(CurrentColumn()).description);
 }
 
 bool TChannelGrid::HasEditFocus() const { return hasFocus() || Editing(); }

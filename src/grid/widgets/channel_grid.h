@@ -1,4 +1,6 @@
 #pragma once
+// grid/widgets/: the grid view (grdCh), its model and two-line header, the
+// cell text painter, the pick lists (TfrmSelList) and the item visibility dialog.
 #include <QTableView>
 #include <array>
 #include <functional>

@@ -32,7 +32,7 @@ void TChannelGridHeader::paintSection(QPainter* painter, const QRect& rect, int 
     option.section = logicalIndex;
     style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
 
-    const grid::ColumnInfo& column = grid::Column(logicalIndex + 1);
+    const grid::ColumnInfo& column = grid::ColumnAt(grid::GridColumnOfView(logicalIndex));
     const int half = rect.height() / 2;
     painter->save();
     painter->setPen(Qt::black);
@@ -46,8 +46,8 @@ void TChannelGridHeader::paintSection(QPainter* painter, const QRect& rect, int 
 QRect TChannelGridHeader::GroupCaptionRect(int item) const {
     const std::vector<int> cols = grid::VisibleGroupColumns(visibility_, item);
     if (cols.empty()) return {};
-    const int first = cols.front() - 1;
-    const int last = cols.back() - 1;
+    const int first = grid::ViewColumn(cols.front());
+    const int last = grid::ViewColumn(cols.back());
     const int left = sectionViewportPosition(first);
     const int right = sectionViewportPosition(last) + sectionSize(last);
     if (left < 0 || right > viewport()->width()) return {};
@@ -64,6 +64,6 @@ void TChannelGridHeader::paintEvent(QPaintEvent* event) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);
-        painter.drawText(rect, Qt::AlignCenter, QString::fromLatin1(grid::Item(item).groupCaption));
+        painter.drawText(rect, Qt::AlignCenter, QString::fromLatin1(grid::ItemAt(item).groupCaption));
     }
 }

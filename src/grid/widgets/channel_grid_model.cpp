@@ -40,14 +40,14 @@ QVariant TChannelGridModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole: return QString::fromLatin1(rows_.Text(index.row(), col));
         case Qt::ForegroundRole: return rows_.InUse(index.row()) ? QColor(Qt::black) : kUnusedText;
         case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(col));
-        case Qt::ToolTipRole: return QString::fromLatin1(grid::Column(col).description);
+        case Qt::ToolTipRole: return QString::fromLatin1(grid::ColumnAt(col).description);
         default: return {};
     }
 }
 
 QVariant TChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) return {};  // the fixed column 0 is blank
-    const grid::ColumnInfo& column = grid::Column(section + 1);
+    const grid::ColumnInfo& column = grid::ColumnAt(grid::GridColumnOfView(section));
     switch (role) {
         case Qt::DisplayRole: return QString::fromLatin1(column.line2);
         case Qt::UserRole: return QString::fromLatin1(column.line1);
@@ -79,7 +79,7 @@ void TChannelGridModel::RowChanged(int channelIndex) {
 void TChannelGridModel::AllChanged() { emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1)); }
 
 TCellEditor::TCellEditor(int col, QWidget* parent) : QLineEdit(parent), col_(col) {
-    setMaxLength(grid::Column(col).number);
+    setMaxLength(grid::ColumnAt(col).number);
     setFrame(false);
     setContextMenuPolicy(Qt::NoContextMenu);  // its paste would pass the key filter by
 }

@@ -14,8 +14,8 @@ class TChannelGridModel : public QAbstractTableModel {
 public:
     TChannelGridModel(grid::GridRows& rows, QObject* parent);
 
-    static int GridColumn(const QModelIndex& index) { return index.column() + 1; }
-    QModelIndex CellIndex(int channelIndex, int col) const { return index(channelIndex, col - 1); }
+    static int GridColumn(const QModelIndex& index) { return grid::GridColumnOfView(index.column()); }
+    QModelIndex CellIndex(int channelIndex, int col) const { return index(channelIndex, grid::ViewColumn(col)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

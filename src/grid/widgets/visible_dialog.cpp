@@ -17,11 +17,11 @@ TfrmVisible::TfrmVisible(const grid::ItemVisibility& shown, QWidget* parent) : Q
     setObjectName("frmVisible");
     setWindowTitle(tr("Visible"));
     auto* boxes = new QGridLayout;
-    for (int item = 1; item < grid::kItemCount; ++item) {
-        auto* box = new QCheckBox(QString::fromLatin1(grid::Item(item).dialogCaption), this);
+    for (int item = grid::kFirstTickableItem; item < grid::kItemCount; ++item) {
+        auto* box = new QCheckBox(QString::fromLatin1(grid::ItemAt(item).dialogCaption), this);
         box->setObjectName(QString("chkItem%1").arg(item));
-        box->setChecked(shown.Item(item));
-        const int place = item - 1;
+        box->setChecked(shown.ItemShown(item));
+        const int place = item - grid::kFirstTickableItem;
         boxes->addWidget(box, place % kFirstColumnBoxes, place / kFirstColumnBoxes);
         boxes_[item] = box;
     }
@@ -35,12 +35,12 @@ TfrmVisible::TfrmVisible(const grid::ItemVisibility& shown, QWidget* parent) : Q
 
 grid::ItemVisibility TfrmVisible::Ticked() const {
     grid::ItemVisibility ticked;
-    for (int item = 1; item < grid::kItemCount; ++item) ticked.SetItem(item, boxes_[item]->isChecked());
+    for (int item = grid::kFirstTickableItem; item < grid::kItemCount; ++item) ticked.SetItem(item, boxes_[item]->isChecked());
     return ticked;
 }
 
 void TfrmVisible::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_F1) return QDialog::keyPressEvent(event);
-    for (int item = 1; item < grid::kItemCount; ++item)
+    for (int item = grid::kFirstTickableItem; item < grid::kItemCount; ++item)
         if (boxes_[item]->hasFocus()) emit HelpRequested(grid::ItemHelpContext(item));
 }

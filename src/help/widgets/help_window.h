@@ -1,4 +1,5 @@
 #pragma once
+// help/widgets/: the help window with contents and pages.
 #include <QWidget>
 
 class QTextBrowser;

@@ -1,4 +1,5 @@
 #pragma once
+// link/widgets/: the clone dialog (TfrmClone) and the port dialog (TfrmConfig).
 #include <QDialog>
 #include <memory>
 #include <string>

@@ -1,4 +1,6 @@
 #pragma once
+// print/widgets/: the report drawn on printers, PDF files and preview images,
+// the preview window and the print setup dialog.
 #include <QDialog>
 #include <QImage>
 #include <functional>
