@@ -9,8 +9,8 @@ build=${QV72_BUILD_DIR:-$root/build}
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           qt6-base-dev qt6-serialport-dev libgl-dev fonts-dejavu-core fonts-liberation)
-# The packaging checks: desktop validators, the MIME database, manual pages, the .deb.
-packages+=(desktop-file-utils appstream shared-mime-info groff-base dpkg-dev)
+# The packaging checks: desktop validators, the MIME database, manual pages, the .deb, lintian.
+packages+=(desktop-file-utils appstream shared-mime-info groff-base dpkg-dev lintian)
 # The sanitizer build and the fuzzers.
 packages+=(clang libclang-rt-14-dev)
 missing=()

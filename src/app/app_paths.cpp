@@ -34,7 +34,7 @@ AppFolders LocateAppFolders() {
 
 void SeedDefaultDocument(const AppFolders& folders) {
     if (folders.dataFolder == folders.ShippedFolder()) return;
-    const QString installed = folders.ShippedFolder() + QStringLiteral("default.Q72");
+    const QString installed = folders.ShippedDefaultDocument();
     if (!QFileInfo::exists(folders.DefaultDocument()) && QFileInfo::exists(installed)) {
         QFile::copy(installed, folders.DefaultDocument());
         // The copy must be the user's to change, whatever the install's permissions.

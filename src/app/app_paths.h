@@ -17,6 +17,7 @@ struct AppFolders {
     QString SettingsFile() const { return dataFolder + QString::fromLatin1(kSettingsFileName); }
     QString DefaultDocument() const { return dataFolder + QStringLiteral("default.Q72"); }
     QString ShippedFolder() const { return shippedFolder.isEmpty() ? installFolder : shippedFolder; }
+    QString ShippedDefaultDocument() const { return ShippedFolder() + QStringLiteral("default.Q72"); }
     QString TemplatesFolder() const { return ShippedFolder() + QStringLiteral("NewFile/"); }
 };
 

@@ -8,15 +8,17 @@ constexpr qsizetype kMaxMessage = 64 * 1024;
 
 }  // namespace
 
-QByteArray HandOverMessage(const QString& path) { return path.toUtf8() + kPathEnd; }
+QByteArray HandOverMessage(const std::string& path) {
+    return QByteArray(path.data(), qsizetype(path.size())) + kPathEnd;
+}
 
 bool THandOverReader::Append(const char* data, qsizetype size,
-                             const std::function<void(const QString& path)>& onPath) {
+                             const std::function<void(const std::string& path)>& onPath) {
     pending_.append(data, size);
     qsizetype end = pending_.indexOf(kPathEnd);
     while (end >= 0) {
         if (end > kMaxMessage) return false;
-        if (end > 0) onPath(QString::fromUtf8(pending_.left(end)));
+        if (end > 0) onPath(pending_.left(end).toStdString());
         pending_.remove(0, end + 1);
         end = pending_.indexOf(kPathEnd);
     }

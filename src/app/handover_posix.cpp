@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QStringList>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -51,7 +50,7 @@ constexpr int kAcceptPauseMs = 1000;
 
 class TPosixServer : public THandOverServer {
 public:
-    TPosixServer(int fd, QString path, std::function<void(const QString&)> onFile)
+    TPosixServer(int fd, QString path, std::function<void(const std::string&)> onFile)
         : fd_(fd), path_(std::move(path)), onFile_(std::move(onFile)), listener_(fd, QSocketNotifier::Read) {
         QObject::connect(&listener_, &QSocketNotifier::activated, [this] { Accept(); });
         sweep_.setInterval(kSweepMs);
@@ -105,15 +104,15 @@ private:
     // The paths are given once this connection's state is settled: opening a file
     // may ask a question, and the event loop then runs on inside the call.
     void Read(int fd) {
-        QStringList paths;
+        std::vector<std::string> paths;
         ReadAvailable(fd, paths);
-        for (const QString& path : paths) onFile_(path);
+        for (const std::string& path : paths) onFile_(path);
     }
 
-    void ReadAvailable(int fd, QStringList& paths) {
+    void ReadAvailable(int fd, std::vector<std::string>& paths) {
         Peer& peer = peers_.at(fd);
         peer.idle.setRemainingTime(kIdleMs);
-        const auto collect = [&paths](const QString& path) { paths.append(path); };
+        const auto collect = [&paths](const std::string& path) { paths.push_back(path); };
         char buffer[kReadChunk];
         for (;;) {
             const ssize_t got = read(fd, buffer, sizeof buffer);
@@ -146,7 +145,7 @@ private:
 
     int fd_;
     QString path_;
-    std::function<void(const QString&)> onFile_;
+    std::function<void(const std::string&)> onFile_;
     QSocketNotifier listener_;
     QTimer sweep_;
     QTimer acceptPause_;
@@ -156,7 +155,7 @@ private:
 }  // namespace
 
 std::unique_ptr<THandOverServer> THandOverServer::Listen(const QString& socketPath,
-                                                         std::function<void(const QString& path)> onFile) {
+                                                         std::function<void(const std::string& path)> onFile) {
     // The socket is made under a temporary name, closed to other users, and only
     // then renamed into place, so nobody else can ever connect to it. The caller
     // holds the lock, so a socket already there was left by a program that has ended.
@@ -177,7 +176,7 @@ std::unique_ptr<THandOverServer> THandOverServer::Listen(const QString& socketPa
     return std::make_unique<TPosixServer>(fd, socketPath, std::move(onFile));
 }
 
-bool HandOverTo(const QString& socketPath, const QString& path, int timeoutMs, QString* problem) {
+bool HandOverTo(const QString& socketPath, const std::string& path, int timeoutMs, QString* problem) {
     const auto fail = [problem](const QString& why) {
         if (problem) *problem = why;
         return false;

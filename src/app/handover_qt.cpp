@@ -3,9 +3,9 @@
 #include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStringList>
 #include <QThread>
 #include <QTimer>
+#include <vector>
 
 #include "app/handover.h"
 
@@ -18,7 +18,7 @@ constexpr int kIdleMs = 3000;
 
 class TQtServer : public THandOverServer {
 public:
-    explicit TQtServer(std::function<void(const QString&)> onFile) : onFile_(std::move(onFile)) {
+    explicit TQtServer(std::function<void(const std::string&)> onFile) : onFile_(std::move(onFile)) {
         server_.setSocketOptions(QLocalServer::UserAccessOption);
         server_.setMaxPendingConnections(kMaxPeers);
         QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { Accept(); });
@@ -49,16 +49,16 @@ private:
             QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer, reader, idle] {
                 idle->start(kIdleMs);
                 // Paths are given after the read: opening a file may run the event loop.
-                QStringList paths;
+                std::vector<std::string> paths;
                 const QByteArray bytes = peer->readAll();
-                if (!reader->Append(bytes.constData(), bytes.size(), [&paths](const QString& p) { paths.append(p); }))
-                    peer->abort();
-                for (const QString& path : paths) onFile_(path);
+                const auto collect = [&paths](const std::string& p) { paths.push_back(p); };
+                if (!reader->Append(bytes.constData(), bytes.size(), collect)) peer->abort();
+                for (const std::string& path : paths) onFile_(path);
             });
         }
     }
 
-    std::function<void(const QString&)> onFile_;
+    std::function<void(const std::string&)> onFile_;
     QLocalServer server_;
     int peers_ = 0;
 };
@@ -66,13 +66,13 @@ private:
 }  // namespace
 
 std::unique_ptr<THandOverServer> THandOverServer::Listen(const QString& socketPath,
-                                                         std::function<void(const QString& path)> onFile) {
+                                                         std::function<void(const std::string& path)> onFile) {
     auto server = std::make_unique<TQtServer>(std::move(onFile));
     if (!server->Listen(socketPath)) return nullptr;
     return server;
 }
 
-bool HandOverTo(const QString& socketPath, const QString& path, int timeoutMs, QString* problem) {
+bool HandOverTo(const QString& socketPath, const std::string& path, int timeoutMs, QString* problem) {
     const auto fail = [problem](const QString& why) {
         if (problem) *problem = why;
         return false;

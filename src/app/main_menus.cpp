@@ -11,6 +11,7 @@
 #include "grid/widgets/channel_grid.h"
 #include "help/widgets/help_window.h"
 #include "app/main_window.h"
+#include "app/recent_file_accessible.h"
 #include "app/tool_pictures.h"
 #include "grid/widgets/visible_dialog.h"
 #include "session/recent_files.h"
@@ -65,6 +66,7 @@ void TfrmMain::BuildMenus() {
         a->setObjectName(QStringLiteral("miRecent%1").arg(n + 1));
         a->setStatusTip(QString::fromLatin1(CommandOf(Cmd::Recent).hint));
         connect(a, &QAction::triggered, this, [this, n] { OpenRecent(n); });
+        NameRecentFileEntry(a, {});
         file->addAction(a);
         recentActions_[n] = a;
     }
@@ -134,6 +136,7 @@ void TfrmMain::RebuildRecentMenu() {
         QString elided = menuFont.elidedText(name, Qt::ElideMiddle, kRecentNameWidth);
         elided.replace(QLatin1Char('&'), QStringLiteral("&&"));
         recentActions_[n]->setText(QString::fromStdString(RecentCaption(n + 1, elided.toStdString())));
+        NameRecentFileEntry(recentActions_[n], QString::fromStdString(entries[n]));
     }
 }
 

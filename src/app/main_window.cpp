@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -17,6 +18,7 @@
 #include "session/burst_prompts.h"
 #include "app/password_dialog.h"
 #include "session/app_placement.h"
+#include "session/install_layout.h"
 #include "grid/channel_clipboard.h"
 #include "model/narrowband.h"
 
@@ -27,21 +29,22 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
     burstPrompts_ = std::make_unique<TBurstPrompts>(options_.prompts ? *options_.prompts : *widgetPrompts_);
     const AppFolders& folders = options_.folders;
     session_ = std::make_unique<TDocumentSession>(
-        *burstPrompts_, SessionPaths{folders.TemplatesFolder().toStdString(), folders.DefaultDocument().toStdString()});
+        *burstPrompts_, SessionPaths{folders.TemplatesFolder().toStdString(), folders.DefaultDocument().toStdString(),
+                                     folders.ShippedDefaultDocument().toStdString()});
     handedFilesLater_ = new QTimer(this);
     handedFilesLater_->setSingleShot(true);
     connect(handedFilesLater_, &QTimer::timeout, this, &TfrmMain::OpenHandedFiles);
 
     // The mode and the start-up file come from the first parameter only.
-    std::vector<std::string> parameters;
-    for (const QString& p : options_.parameters) parameters.push_back(p.toStdString());
-    const StartArguments start = ParseStartArguments(parameters);
+    const StartArguments start = ParseStartArguments(options_.parameters);
     accessMode_ = start.mode;
 
     if (!ini_.Load(folders.SettingsFile().toStdString()))
         std::fprintf(stderr, "qv72: the settings file %s %s; using the default settings and leaving it as it is\n",
                      qPrintable(folders.SettingsFile()), ini_.Problem().c_str());
-    settings_ = ReadAppSettings(ini_, folders.dataFolder.toStdString());
+    settings_ = ReadAppSettings(ini_, "");
+    settings_.currentFolder = DocumentStartFolder(settings_.currentFolder, folders.dataFolder.toStdString(),
+                                                  folders.installFolder.toStdString(), QDir::homePath().toStdString());
 
     // A wrong or cancelled factory password quietly gives the normal mode.
     if (accessMode_ == TAccessMode::Factory && !AskFactoryPassword(settings_.passwordHash))
@@ -56,9 +59,7 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
     ApplySettings();
 
     SeedDefaultDocument(folders);
-    const std::string startFile =
-        start.fileName.empty() ? std::string() : QFileInfo(QString::fromStdString(start.fileName)).absoluteFilePath().toStdString();
-    session_->StartUp(startFile);
+    session_->StartUp(start.fileName.empty() ? std::string() : AbsoluteFilePath(start.fileName));
 
     FullRefresh();
 }
@@ -102,7 +103,9 @@ void TfrmMain::WriteSettings() {
     WriteAppSettings(ini_, settings_, normal);
     if (!ini_.Problem().empty()) return;  // refused at start-up, and left as it is, as start-up said
     const QString path = options_.folders.SettingsFile();
-    if (!ini_.Save(path.toStdString())) std::fprintf(stderr, "qv72: cannot write the settings file %s\n", qPrintable(path));
+    if (std::string problem; !ini_.Save(path.toStdString(), &problem))
+        std::fprintf(stderr, "qv72: the settings file %s %s; the settings of this run are not kept\n", qPrintable(path),
+                     problem.c_str());
 }
 
 void TfrmMain::ShowAsStored() {
@@ -118,9 +121,9 @@ void TfrmMain::SetComPort(const QString& port) {
     edtComPort_->setText(port);
 }
 
-void TfrmMain::OpenHandedFile(const QString& path) {
+void TfrmMain::OpenHandedFile(const std::string& path) {
     // More names than anyone opens at once are no person's doing: the rest are passed over.
-    constexpr qsizetype kMaxWaiting = 16;
+    constexpr std::size_t kMaxWaiting = 16;
     // Names that follow each other closer than this are one burst, however long its message is up.
     constexpr int kBurstGapMs = 2000;
     if (isMinimized()) showNormal();
@@ -128,7 +131,7 @@ void TfrmMain::OpenHandedFile(const QString& path) {
     activateWindow();
     if (!sinceHandedFile_.isValid() || sinceHandedFile_.hasExpired(kBurstGapMs)) burstPrompts_->NewBurst();
     sinceHandedFile_.start();
-    if (handedFiles_.size() < kMaxWaiting) handedFiles_.append(path);
+    if (handedFiles_.size() < kMaxWaiting) handedFiles_.push_back(path);
     if (!handedFilesLater_->isActive()) handedFilesLater_->start(0);
 }
 
@@ -143,8 +146,9 @@ void TfrmMain::OpenHandedFiles() {
     if (openingHandedFiles_) return;
     openingHandedFiles_ = true;
     burstPrompts_->BeginBatch();
-    while (!handedFiles_.isEmpty()) {
-        const std::string path = handedFiles_.takeFirst().toStdString();
+    while (!handedFiles_.empty()) {
+        const std::string path = handedFiles_.front();
+        handedFiles_.pop_front();
         OpenOutsideTheMenu([this, &path] { return session_->OpenFile(path); });
     }
     burstPrompts_->EndBatch();

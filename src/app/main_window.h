@@ -4,11 +4,13 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QStringList>
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/app_paths.h"
 #include "app/main_commands.h"
@@ -28,9 +30,10 @@ class TChannelGrid;
 class TWidgetPrompts;
 
 // How the main window starts: the command-line parameters (after the program
-// name), its folders, today's date and, for tests, who answers its questions.
+// name, as the system's bytes), its folders, today's date and, for tests, who
+// answers its questions.
 struct TMainOptions {
-    QStringList parameters;
+    std::vector<std::string> parameters;
     AppFolders folders;
     QDate today = QDate::currentDate();
     SessionPrompts* prompts = nullptr;  // nullptr: message boxes and file dialogs
@@ -50,7 +53,7 @@ public:
     // A file a second start handed over: the window comes to the front and opens
     // it as File > Open would, once no dialog of the window is open. Files handed
     // over together are opened in turn, and their errors make one message at most.
-    void OpenHandedFile(const QString& path);
+    void OpenHandedFile(const std::string& path);
 
     // State other parts read.
     TAccessMode AccessMode() const { return accessMode_; }
@@ -118,7 +121,7 @@ private:
     void OpenOutsideTheMenu(const std::function<bool()>& open);
 
     TMainOptions options_;
-    QStringList handedFiles_;  // waiting for the window's dialogs to close
+    std::deque<std::string> handedFiles_;  // waiting for the window's dialogs to close
     QTimer* handedFilesLater_ = nullptr;  // opens them once the names that came together are in
     bool openingHandedFiles_ = false;
     QElapsedTimer sinceHandedFile_;  // since the last name came: a longer pause starts a new burst

@@ -48,12 +48,12 @@ bool TSingleInstance::Acquire() {
     return lock_->error() != QLockFile::LockFailedError;
 }
 
-bool TSingleInstance::Listen(std::function<void(const QString& path)> onFile) {
+bool TSingleInstance::Listen(std::function<void(const std::string& path)> onFile) {
     if (!lock_) return false;
     server_ = THandOverServer::Listen(SocketPath(), std::move(onFile));
     return server_ != nullptr;
 }
 
-bool TSingleInstance::HandOver(const QString& path, int timeoutMs, QString* problem) const {
+bool TSingleInstance::HandOver(const std::string& path, int timeoutMs, QString* problem) const {
     return lock_ && HandOverTo(SocketPath(), path, timeoutMs, problem);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 
 class THandOverServer;
 
@@ -19,12 +20,13 @@ public:
     // offers no folder for this user alone, the program runs without lock or hand-over.
     bool Acquire();
 
-    // The running program: takes the files handed over, one call each.
-    bool Listen(std::function<void(const QString& path)> onFile);
+    // The running program: takes the files handed over, one call each. A path is
+    // its bytes as the system names the file.
+    bool Listen(std::function<void(const std::string& path)> onFile);
     // A second start: gives path to the running program; false when none took it
     // within timeoutMs (a program still starting is given that long to listen),
     // with the reason in problem when given.
-    bool HandOver(const QString& path, int timeoutMs = 3000, QString* problem = nullptr) const;
+    bool HandOver(const std::string& path, int timeoutMs = 3000, QString* problem = nullptr) const;
 
 private:
     QString SocketPath() const;

@@ -4,10 +4,7 @@
 // dialog.
 #include "cli/editor_verbs.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 
 #include "cli/password_entry.h"
@@ -149,7 +146,7 @@ public:
 // The band templates and the start-up document the programs ship with.
 SessionPaths PathsBesideProgram() {
     const std::string folder = ShippedFilesFolder(RunningProgramFolder());
-    return {folder + "NewFile", folder + "default.Q72"};
+    return {folder + "NewFile", folder + "default.Q72", {}};
 }
 
 struct Assignment {
@@ -190,11 +187,6 @@ int RunEditor(const EditorDef& def, const std::vector<Assignment>& pairs, TDocum
     return kOk;
 }
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 int Set(const Args& given) {
     Args args = given;
     std::string out, modeName, problem;
@@ -215,6 +207,7 @@ int Set(const Args& given) {
     if (!Load(args[0], session.Doc, session.Image)) return kFailed;
     session.GridChannels = session.Doc.Channels;
     const TQVmem loaded = session.Doc;
+    const TMap72 loadedImage = session.Image;
 
     // The pairs of each editor, editors in the order they first appear.
     std::vector<const EditorDef*> order;
@@ -232,9 +225,8 @@ int Set(const Args& given) {
         if (const int code = RunEditor(*def, pairs[def], session, mode, prompts); code != kOk) return code;
 
     if (session.Doc == loaded) {
-        // Nothing changed: the very bytes that came in.
-        const std::string bytes = Slurp(args[0]);
-        const FileResult saved = SaveFileBytes(out, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+        // Nothing changed: the very image that came in (a data file is its first 4104 bytes).
+        const FileResult saved = SaveFileBytes(out, loadedImage.Data());
         return saved ? kOk : Fail(saved.message);
     }
     const FileResult saved = SaveDataFile(out, session.Doc, session.Image);

@@ -37,6 +37,8 @@ void PrintHelp() {
         std::cout << line << verb->summary << '\n';
     }
     std::cout << "\n  --help     this text\n  --version  the program version\n"
+                 "\nEnvironment: QV72_FACTORY_PASSWORD, the factory password for set --mode factory\n"
+                 "(else it is asked at the terminal).\n"
                  "\nExit codes: 0 done, 1 failed (message on stderr), 2 wrong command line.\n";
 }
 

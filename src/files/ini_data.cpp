@@ -1,5 +1,7 @@
 #include "files/ini_data.h"
 
+#include <cstdio>
+
 #include "files/safe_files.h"
 #include "files/text_rules.h"
 #include "model/decimal.h"
@@ -13,6 +15,53 @@ std::string TrimBlanks(const std::string& text) {
     while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
     while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
     return text.substr(first, last - first);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// A value stays on its line and whole: a control character, the comment mark
+// ";" and a blank at either end (trimmed on reading) are written as "\xHH", and
+// "\" as "\\", so a path holding a line break cannot add lines of its own.
+std::string EscapedValue(const std::string& value) {
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        const bool edgeBlank = c == ' ' && (i == 0 || i + 1 == value.size());
+        if (c == '\\') {
+            text += "\\\\";
+        } else if (c < ' ' || c == 0x7F || c == ';' || edgeBlank) {
+            char code[5];
+            std::snprintf(code, sizeof code, "\\x%02X", c);
+            text += code;
+        } else {
+            text += value[i];
+        }
+    }
+    return text;
+}
+
+// The value an escaped text stands for; any other "\" reads as itself, as in
+// files written by hand.
+std::string UnescapedValue(const std::string& text) {
+    std::string value;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') {
+            value += '\\';
+            ++i;
+        } else if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x' && HexDigit(text[i + 2]) >= 0 &&
+                   HexDigit(text[i + 3]) >= 0) {
+            value += static_cast<char>(HexDigit(text[i + 2]) * 16 + HexDigit(text[i + 3]));
+            i += 3;
+        } else {
+            value += text[i];
+        }
+    }
+    return value;
 }
 
 }  // namespace
@@ -32,7 +81,7 @@ bool TIniData::Load(const std::string& path) {
                 LoadText(content);
                 return true;
             }
-            problem_ = "is larger than " + std::to_string(kMaxFileBytes / 1024) + " KB";
+            problem_ = TooLargeProblem(false);
             break;
         case ReadOutcome::NotRegular: problem_ = "is not a regular file"; break;
         case ReadOutcome::Failed: problem_ = "cannot be read"; break;
@@ -83,17 +132,17 @@ int TIniData::ReadInteger(const std::string& key, int fallback) const {
 
 std::string TIniData::ReadString(const std::string& key, const std::string& fallback) const {
     const Pair* p = Find(key);
-    return p && !p->value.empty() ? p->value : fallback;
+    return p && !p->value.empty() ? UnescapedValue(p->value) : fallback;
 }
 
 void TIniData::WriteInteger(const std::string& key, int value) { WriteString(key, std::to_string(value)); }
 
 void TIniData::WriteString(const std::string& key, const std::string& value) {
     if (Pair* p = Find(key)) {
-        p->value = value;
+        p->value = EscapedValue(value);
         return;
     }
-    pairs_.push_back({UpperCase(key), value, -1});
+    pairs_.push_back({UpperCase(key), EscapedValue(value), -1});
 }
 
 std::string TIniData::Text() const {
@@ -115,14 +164,30 @@ std::string TIniData::Text() const {
     return text;
 }
 
-bool TIniData::Save(const std::string& path) const {
-    if (refused_) return false;
+bool TIniData::Save(const std::string& path, std::string* problem) const {
+    if (refused_) {
+        if (problem) *problem = problem_;
+        return false;
+    }
     const std::string text = Text();
+    // The next start would refuse a larger file and run on the defaults from then
+    // on; the file on disk stays as it is instead.
+    if (text.size() > kMaxFileBytes) {
+        if (problem) *problem = TooLargeProblem(true) + ", so it is left as it is";
+        return false;
+    }
     // Every close saves the settings; a file that already holds them is left alone,
     // which spares the disk a write and a flush each time the program only looked.
     std::string current;
     bool longer = false;
     if (ReadRegularFile(path, text.size(), current, longer) == ReadOutcome::Ok && !longer && current == text)
         return true;
-    return WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    std::string reason;
+    if (WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &reason)) return true;
+    if (problem) *problem = "cannot be written: " + reason;
+    return false;
+}
+
+std::string TIniData::TooLargeProblem(bool wouldBe) {
+    return std::string(wouldBe ? "would be" : "is") + " larger than " + std::to_string(kMaxFileBytes / 1024) + " KB";
 }

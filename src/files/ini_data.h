@@ -27,13 +27,18 @@ public:
     std::string ReadString(const std::string& key, const std::string& fallback) const;
 
     void WriteInteger(const std::string& key, int value);
+    // Any text is kept whole on the value's line: line breaks and other control
+    // characters, ";" and blanks at the ends are escaped, and ReadString returns
+    // the text as it was given.
     void WriteString(const std::string& key, const std::string& value);
 
     // The file's new content (see Save).
     std::string Text() const;
-    // Writes Text() atomically unless the file already holds exactly that; false
-    // when the file cannot be written or was refused.
-    bool Save(const std::string& path) const;
+    // Writes Text() atomically unless the file already holds exactly that. False,
+    // leaving the file as it is, when it was refused at loading, when Text() is
+    // larger than kMaxFileBytes (the next start would refuse it) or when it cannot
+    // be written; problem, when given, then gets why ("cannot be written: Read-only file system").
+    bool Save(const std::string& path, std::string* problem = nullptr) const;
 
 private:
     struct Pair {
@@ -41,6 +46,7 @@ private:
         std::string value;
         int line = -1;      // raw line the pair came from, -1 for a new pair
     };
+    static std::string TooLargeProblem(bool wouldBe);
     Pair* Find(const std::string& key);
     const Pair* Find(const std::string& key) const;
 

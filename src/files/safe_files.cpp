@@ -2,26 +2,20 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
-#include <random>
 #include <system_error>
 
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The file a path finally names: symbolic links followed, even to a file that
-// does not exist yet.
-fs::path ThroughLinks(const fs::path& path) {
+std::string FileThroughLinks(const std::string& path) {
     constexpr int kMaxLinks = 40;  // as the system allows before ELOOP
     fs::path target = path;
     std::error_code ec;
@@ -30,11 +24,17 @@ fs::path ThroughLinks(const fs::path& path) {
         if (ec) break;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return target;
+    return target.string();
 }
 
-// The folder a file is (to be) made in.
-fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+std::string FolderOfFile(const std::string& file) {
+    const fs::path p(file);
+    return p.has_parent_path() ? p.parent_path().string() : std::string(".");
+}
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+namespace {
 
 bool IsReadOnlyFolder(const fs::path& folder) {
     std::error_code ec;
@@ -47,8 +47,6 @@ bool IsReadOnlyFolder(const fs::path& folder) {
     return false;
 #endif
 }
-
-std::string SystemReason(int error) { return std::generic_category().message(error); }
 
 void Tell(std::string* reason, const std::string& text) {
     if (reason && reason->empty()) *reason = text;
@@ -123,65 +121,6 @@ ReadOutcome ReadRegularFile(const std::string& path, std::size_t limit, std::str
 #endif
 }
 
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string* reason) {
-#ifndef _WIN32
-    // Over a file size limit the system would end the program with SIGXFSZ; with
-    // it ignored the write fails and the temporary file is removed.
-    static std::once_flag ignoreFileSizeSignal;
-    std::call_once(ignoreFileSizeSignal, [] { std::signal(SIGXFSZ, SIG_IGN); });
-#endif
-    const fs::path target = ThroughLinks(path);
-    const fs::path folder = FolderOf(target);
-    std::random_device random;
-    const fs::path temp = folder / ("." + target.filename().string() + "." + std::to_string(random()) + ".tmp");
-
-    bool ok = false;
-#ifndef _WIN32
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        Tell(reason, SystemReason(errno));
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            Tell(reason, SystemReason(n < 0 ? errno : ENOSPC));
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    ok = done == bytes.size();
-    if (ok && ::fsync(fd) != 0) {
-        Tell(reason, SystemReason(errno));
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        Tell(reason, SystemReason(errno));
-        ok = false;
-    }
-#else
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        ok = static_cast<bool>(out);
-    }
-#endif
-    std::error_code ec;
-    if (ok) {
-        // Keep the permissions an existing file had.
-        const auto existing = fs::status(target, ec);
-        if (!ec && fs::exists(existing)) fs::permissions(temp, existing.permissions(), ec);
-        fs::rename(temp, target, ec);
-        ok = !ec;
-        if (ec) Tell(reason, ec.message());
-    }
-    if (!ok) fs::remove(temp, ec);
-    return ok;
-}
-
 bool IsReadOnlyFile(const std::string& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
@@ -196,10 +135,41 @@ bool IsReadOnlyFile(const std::string& path) {
 
 std::string SaveTargetRefusal(const std::string& path) {
     if (IsReadOnlyFile(path)) return "The File's attribute is Read_Only\r\nFile Name = " + path;
+    if (std::string reason = UnsavableTargetReason(path); !reason.empty()) return FileWriteErrorMessage(path, reason);
     // A save writes a new file beside the target and renames it, so the folder must take new files.
-    const fs::path target = ThroughLinks(path);
-    const fs::path folder = FolderOf(target);
-    if (IsReadOnlyFolder(folder)) return "The Folder's attribute is Read_Only\r\nFolder Name = " + folder.string();
+    const std::string folder = FolderOfFile(FileThroughLinks(path));
+    if (IsReadOnlyFolder(folder)) return "The Folder's attribute is Read_Only\r\nFolder Name = " + folder;
+    return {};
+}
+
+std::string UnsavableTargetReason(const std::string& path) {
+#ifndef _WIN32
+    // stat follows the links as the save does, and says ELOOP where they go round.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ELOOP ? SystemReason(ELOOP) : std::string();
+    if (S_ISREG(st.st_mode)) return {};
+    return S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : "Not a regular file";
+#else
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::exists(status) || fs::is_regular_file(status)) return {};
+    return fs::is_directory(status) ? SystemReason(EISDIR) : "Not a regular file";
+#endif
+}
+
+std::string MissingFolderReason(const std::string& folder) {
+#ifndef _WIN32
+    // The nearest folder that is there is where the missing ones could not be made.
+    std::error_code ec;
+    fs::path at = fs::absolute(folder, ec);
+    while (!ec && at.has_relative_path() && !fs::exists(at, ec)) at = at.parent_path();
+    if (ec || !fs::is_directory(at, ec)) return {};
+    struct statvfs volume {};
+    if (::statvfs(at.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY)) return SystemReason(EROFS);
+    if (IsReadOnlyFolder(at)) return SystemReason(EACCES);
+#else
+    (void)folder;
+#endif
     return {};
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,23 @@ struct PortRecord {
     std::string device;
 };
 
-// The rules, over records: modems are left out; a USB CDC-ACM port (Windows:
-// \Device\USBSER) is labelled "(UCB-31)", an FTDI port whose product or friendly
-// name holds "UCB-33" "(UCB-33)"; entries are "name", or "name   label"; the
-// list is in natural order (ttyS2 before ttyS10, COM2 before COM10).
+// The programming cables, stated once: the port list labels a port by them and
+// the udev rule that hands the cables to the group dialout is written from them.
+// A cable names itself in its USB product string; where its USB vendor is known
+// the vendor must match too. Windows reports no product string for the UCB-31's
+// driver, so there its SERIALCOMM device marks it.
+struct CableRule {
+    const char* name;           // held in the product string; the label is "(name)"
+    int vendorId;               // 0: any vendor
+    const char* windowsDevice;  // SERIALCOMM device prefix that marks the cable, or nullptr
+};
+std::span<const CableRule> Cables();
+// The cable's line of the udev rule file (60-qv72-cables.rules).
+std::string CableUdevRule(const CableRule& cable);
+
+// The rules, over records: modems are left out; a port is labelled by the cable
+// it is (Cables); entries are "name", or "name   label"; the list is in natural
+// order (ttyS2 before ttyS10, COM2 before COM10).
 bool IsModemPort(const PortRecord& port);
 std::string CableLabel(const PortRecord& port);  // "(UCB-31)", "(UCB-33)" or ""
 std::vector<std::string> PortEntries(std::vector<PortRecord> ports);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "link/port_discovery.h"
 
@@ -17,16 +18,34 @@ bool Contains(const std::string& text, const std::string& part) {
 constexpr int kFtdiVendor = 0x0403;
 const std::string kLabelGap = "   ";
 
+const CableRule kCables[] = {
+    {"UCB-31", 0, "\\Device\\USBSER"},  // a USB CDC-ACM port (ttyACM, usbser)
+    {"UCB-33", kFtdiVendor, nullptr},     // an FTDI port (ttyUSB, Windows' VCP)
+};
+
+bool IsCable(const PortRecord& p, const CableRule& cable) {
+    if (cable.windowsDevice && Contains(p.device, cable.windowsDevice)) return true;
+    return p.description.find(cable.name) != std::string::npos && (cable.vendorId == 0 || p.vendorId == cable.vendorId);
+}
+
 }  // namespace
+
+std::span<const CableRule> Cables() { return kCables; }
+
+std::string CableUdevRule(const CableRule& cable) {
+    char vendor[48] = "";
+    if (cable.vendorId != 0) std::snprintf(vendor, sizeof vendor, "ATTRS{idVendor}==\"%04x\", ", cable.vendorId);
+    return std::string("SUBSYSTEM==\"tty\", ") + vendor + "ATTRS{product}==\"*" + cable.name +
+           "*\", GROUP=\"dialout\", MODE=\"0660\", ENV{ID_MM_DEVICE_IGNORE}=\"1\"";
+}
 
 bool IsModemPort(const PortRecord& p) {
     return Contains(p.device, "MODEM") || Contains(p.description, "MODEM") || Contains(p.driver, "MODEM");
 }
 
 std::string CableLabel(const PortRecord& p) {
-    if (Upper(p.driver) == "CDC_ACM" || Contains(p.device, "\\Device\\USBSER")) return "(UCB-31)";
-    const bool ftdi = p.vendorId == kFtdiVendor || Upper(p.driver) == "FTDI_SIO" || Contains(p.device, "\\Device\\VCP");
-    if (ftdi && p.description.find("UCB-33") != std::string::npos) return "(UCB-33)";
+    for (const CableRule& cable : kCables)
+        if (IsCable(p, cable)) return std::string("(") + cable.name + ")";
     return "";
 }
 

@@ -18,24 +18,25 @@ TDocumentSession::TDocumentSession(SessionPrompts& prompts, SessionPaths paths)
 }
 
 void TDocumentSession::StartUp(const std::string& startFile) {
-    const std::string path = startFile.empty() ? paths_.defaultFile : startFile;
+    std::string path = startFile.empty() ? paths_.defaultFile : startFile;
     Doc.SetDefaults();
+    CurrentFileName = kNoFileName;
     std::error_code ec;
     if (!fs::exists(path, ec)) {
-        // The first run leaves a default document to start from next time.
+        // The first run leaves a default document to start from next time. Where
+        // it cannot, the program starts on the document it ships with.
         const FileResult saved = SaveDataFile(path, Doc, Image);
         if (!saved) prompts_.ShowError(saved.message);
-        CurrentFileName = kNoFileName;
-    } else {
-        RadioData = true;
-        if (IsRadioDataExtension(path)) RadioData = false;
-        const FileResult loaded = OpenDataFile(path, Doc, Image);
-        if (loaded) {
+        const std::string& shipped = paths_.shippedDefaultFile;
+        const bool shippedInstead = !saved && startFile.empty() && !shipped.empty() && shipped != path;
+        path = shippedInstead && fs::exists(shipped, ec) ? shipped : std::string();
+    }
+    if (!path.empty()) {
+        RadioData = !IsRadioDataExtension(path);
+        if (const FileResult loaded = OpenDataFile(path, Doc, Image); loaded)
             CurrentFileName = path;
-        } else {
+        else
             prompts_.ShowError(loaded.message);
-            CurrentFileName = kNoFileName;
-        }
     }
     GridChannels = Doc.Channels;
     Modified = false;

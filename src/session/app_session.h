@@ -31,6 +31,9 @@ public:
 struct SessionPaths {
     std::string templatesFolder;  // holds the band templates
     std::string defaultFile;      // the start-up document
+    // The start-up document the program ships with, when defaultFile is another
+    // (in the user's folder): the start when defaultFile can be neither read nor made.
+    std::string shippedDefaultFile;
 };
 
 // The open document and the commands that replace or store it as a whole.
@@ -51,7 +54,9 @@ public:
 
     // Loads the start-up file (the default document when startFile is empty). A
     // missing file is created from the factory defaults; a file that fails to
-    // load is reported, left alone, and the document keeps its defaults.
+    // load is reported, left alone, and the document keeps its defaults. A default
+    // document that cannot be made (a read-only folder) is reported, and the
+    // shipped one is loaded in its place.
     void StartUp(const std::string& startFile);
 
     // The save question, asked only for a modified document: true when the

@@ -1,6 +1,7 @@
 #include "session/app_startup.h"
 
 #include <cctype>
+#include <filesystem>
 
 #include "files/text_rules.h"
 
@@ -12,6 +13,36 @@ StartArguments ParseStartArguments(const std::vector<std::string>& parameters) {
     if (first == "-F" || first == "/F") result.mode = TAccessMode::Factory;
     if (first.find("Q72") != std::string::npos) result.fileName = parameters.front();
     return result;
+}
+
+std::string AbsoluteFilePath(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal().string();
+}
+
+StartAnswer StartAnswerOf(const std::vector<std::string>& parameters) {
+    if (parameters.empty()) return StartAnswer::Window;
+    if (parameters.front() == "--help" || parameters.front() == "-h") return StartAnswer::Help;
+    if (parameters.front() == "--version") return StartAnswer::Version;
+    return StartAnswer::Window;
+}
+
+std::string StartHelpText() {
+    return "Usage: qv72 [FILE.Q72 | -D | -F]\n"
+           "       qv72 --help | --version\n"
+           "\n"
+           "Program HLM-7200 land-mobile repeaters: the repeater's configuration as a document,\n"
+           "read from and written to the repeater over its programming cable, kept as data files.\n"
+           "\n"
+           "  FILE.Q72   open this data file instead of the start-up document default.Q72\n"
+           "  -D, /D     dealer mode: alignment, compensation, standby TX frequency offset\n"
+           "  -F, /F     factory mode, after the factory password: management and PLL data\n"
+           "  --help     this text\n"
+           "  --version  the program version\n"
+           "\n"
+           "Only the first parameter counts. While QV72 runs, a second start hands its data file\n"
+           "to the running window and ends. F1 in the window opens the help.\n";
 }
 
 std::string MainCaption(const std::string& currentFileName, TAccessMode mode) {

@@ -16,6 +16,17 @@ struct StartArguments {
 // names the start-up file (kept as typed).
 StartArguments ParseStartArguments(const std::vector<std::string>& parameters);
 
+// A start file's path made absolute against the working folder, "." and ".." resolved by
+// name; its bytes are kept as they are, whatever the encoding of the name.
+std::string AbsoluteFilePath(const std::string& path);
+
+// "--help" or "--version" as the first parameter is answered on standard output
+// with no window; every other parameter starts the window as above.
+enum class StartAnswer { Window, Help, Version };
+StartAnswer StartAnswerOf(const std::vector<std::string>& parameters);
+// What qv72 --help prints.
+std::string StartHelpText();
+
 // The main window's caption: file name, program title and the mode mark.
 std::string MainCaption(const std::string& currentFileName, TAccessMode mode);
 

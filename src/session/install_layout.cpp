@@ -49,3 +49,10 @@ std::string UserDataFolder() {
     const char* home = std::getenv("HOME");
     return WithSlash(std::string(home ? home : "") + "/.config/QV72");
 }
+
+std::string DocumentStartFolder(const std::string& stored, const std::string& dataFolder,
+                                const std::string& programFolder, const std::string& homeFolder) {
+    const bool dataApart = WithSlash(dataFolder) != WithSlash(programFolder);
+    if (!stored.empty() && !(dataApart && WithSlash(stored) == WithSlash(dataFolder))) return stored;
+    return dataApart ? WithSlash(homeFolder) : WithSlash(programFolder);
+}

@@ -18,3 +18,11 @@ std::string DataFolder(const std::string& programFolder, bool programFolderWrita
 // The user's folder for QV72's files: $XDG_CONFIG_HOME/QV72 when that is an
 // absolute path, else $HOME/.config/QV72 (the desktop's configuration folder).
 std::string UserDataFolder();
+
+// The folder the open and save dialogs start in. A folder the user chose (stored)
+// is kept. Otherwise it is the program's own folder where the data lives there (a
+// build, or a copy unpacked by hand), else the home folder: an installed copy's
+// settings folder is no place for documents. Earlier runs stored that settings
+// folder without the user choosing it, so it counts as none.
+std::string DocumentStartFolder(const std::string& stored, const std::string& dataFolder,
+                                const std::string& programFolder, const std::string& homeFolder);

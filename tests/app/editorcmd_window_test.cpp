@@ -41,7 +41,7 @@ void EditorCommandsTest::eachCommandOpensItsEditor() {
     });
     ScriptedPrompts prompts;
     TMainOptions options;
-    options.parameters = {QStringLiteral("-F")};
+    options.parameters = {"-F"};
     options.folders = folder.Folders();
     options.prompts = &prompts;
     TfrmMain window(std::move(options));

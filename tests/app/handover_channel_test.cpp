@@ -13,19 +13,19 @@ class HandOverChannelTest : public QObject {
 
 private slots:
     void pathsArriveUnchangedOnePerCall() {
-        QStringList received;
-        auto server = THandOverServer::Listen(SocketPath(), [&](const QString& p) { received.append(p); });
+        std::vector<std::string> received;
+        auto server = THandOverServer::Listen(SocketPath(), [&](const std::string& p) { received.push_back(p); });
         QVERIFY(server);
         // Any byte a file name may hold arrives unchanged, one call per file.
-        const QStringList paths = {QStringLiteral("/data/site a.Q72"), QStringLiteral("/data/new\nline \u00e9.Q72")};
-        for (const QString& path : paths) QVERIFY(HandOverTo(SocketPath(), path, 3000));
+        const std::vector<std::string> paths = {"/data/site a.Q72", "/data/new\nline \xc3\xa9.Q72", "/data/\xff.Q72"};
+        for (const std::string& path : paths) QVERIFY(HandOverTo(SocketPath(), path, 3000));
         QTRY_COMPARE(received, paths);
     }
 
     void nobodyListeningFailsWithinTheTime() {
         QElapsedTimer elapsed;
         elapsed.start();
-        QVERIFY(!HandOverTo(SocketPath(), QStringLiteral("/data/a.Q72"), 300));
+        QVERIFY(!HandOverTo(SocketPath(), "/data/a.Q72", 300));
         QVERIFY(elapsed.elapsed() < 2000);
     }
 
@@ -36,36 +36,36 @@ private slots:
         QVERIFY(leftover.open(QIODevice::WriteOnly));
         leftover.close();
         {
-            auto server = THandOverServer::Listen(SocketPath(), [](const QString&) {});
+            auto server = THandOverServer::Listen(SocketPath(), [](const std::string&) {});
             QVERIFY(server);
 #ifndef Q_OS_WIN
             const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                                     QFileDevice::ReadOther | QFileDevice::WriteOther;
             QCOMPARE(QFileInfo(SocketPath()).permissions() & others, QFileDevice::Permissions());
 #endif
-            QVERIFY(HandOverTo(SocketPath(), QStringLiteral("/data/a.Q72"), 3000));
+            QVERIFY(HandOverTo(SocketPath(), "/data/a.Q72", 3000));
         }
         QVERIFY(!QFileInfo::exists(SocketPath()));
     }
 
     // A sender that never ends its name is cut off; the next one is still heard.
     void endlessNameIsDroppedAndOthersStillArrive() {
-        QStringList received;
-        auto server = THandOverServer::Listen(SocketPath(), [&](const QString& p) { received.append(p); });
+        std::vector<std::string> received;
+        auto server = THandOverServer::Listen(SocketPath(), [&](const std::string& p) { received.push_back(p); });
         QVERIFY(server);
-        const QString endless(100 * 1024, QLatin1Char('x'));
+        const std::string endless(100 * 1024, 'x');
         HandOverTo(SocketPath(), endless, 3000);  // its last byte ends it: the size alone must refuse it
-        QVERIFY(HandOverTo(SocketPath(), QStringLiteral("/data/b.Q72"), 3000));
-        QTRY_COMPARE(received, QStringList{QStringLiteral("/data/b.Q72")});
+        QVERIFY(HandOverTo(SocketPath(), "/data/b.Q72", 3000));
+        QTRY_COMPARE(received, std::vector<std::string>{"/data/b.Q72"});
     }
 
     void readerSplitsAcrossChunks() {
         THandOverReader reader;
-        QStringList got;
-        const auto collect = [&got](const QString& p) { got.append(p); };
-        const QByteArray stream = HandOverMessage(QStringLiteral("/a.Q72")) + HandOverMessage(QStringLiteral("/b.Q72"));
+        std::vector<std::string> got;
+        const auto collect = [&got](const std::string& p) { got.push_back(p); };
+        const QByteArray stream = HandOverMessage("/a.Q72") + HandOverMessage("/b.Q72");
         for (char byte : stream) QVERIFY(reader.Append(&byte, 1, collect));
-        QCOMPARE(got, (QStringList{QStringLiteral("/a.Q72"), QStringLiteral("/b.Q72")}));
+        QCOMPARE(got, (std::vector<std::string>{"/a.Q72", "/b.Q72"}));
         // An empty name (two ends in a row) is no file.
         QVERIFY(reader.Append("\0\0", 2, collect));
         QCOMPARE(got.size(), 2);

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <string>
 #include <vector>
 
 #include "app/handover.h"
@@ -52,8 +53,8 @@ private slots:
     // Many connections that send nothing hold only a handful of descriptors, and
     // each goes after a few seconds; a second start is heard again afterwards.
     void idleConnectionsAreCappedAndDropped() {
-        QStringList received;
-        auto server = THandOverServer::Listen(SocketPath(), [&](const QString& p) { received.append(p); });
+        std::vector<std::string> received;
+        auto server = THandOverServer::Listen(SocketPath(), [&](const std::string& p) { received.push_back(p); });
         QVERIFY(server);
         const int before = OpenDescriptors();
         std::vector<int> clients;
@@ -72,19 +73,19 @@ private slots:
         char byte = 0;
         QTRY_VERIFY_WITH_TIMEOUT(recv(clients.front(), &byte, 1, 0) == 0, 6000);
         for (int fd : clients) close(fd);
-        QVERIFY(HandOverTo(SocketPath(), QStringLiteral("/data/a.Q72"), 6000));
-        QTRY_COMPARE(received, QStringList{QStringLiteral("/data/a.Q72")});
+        QVERIFY(HandOverTo(SocketPath(), "/data/a.Q72", 6000));
+        QTRY_COMPARE(received, std::vector<std::string>{"/data/a.Q72"});
     }
 
     // Out of descriptors, the program does not spin on the waiting connection: it
     // pauses accepting and takes it once descriptors are free again.
     void outOfDescriptorsAcceptingPauses() {
-        QStringList received;
-        auto server = THandOverServer::Listen(SocketPath(), [&](const QString& p) { received.append(p); });
+        std::vector<std::string> received;
+        auto server = THandOverServer::Listen(SocketPath(), [&](const std::string& p) { received.push_back(p); });
         QVERIFY(server);
         const int client = ConnectRaw(SocketPath());
         QVERIFY(client >= 0);
-        const QByteArray message = HandOverMessage(QStringLiteral("/data/late.Q72"));
+        const QByteArray message = HandOverMessage("/data/late.Q72");
         QCOMPARE(send(client, message.constData(), size_t(message.size()), MSG_NOSIGNAL), ssize_t(message.size()));
 
         rlimit former{};
@@ -99,9 +100,9 @@ private slots:
         const qint64 spent = CpuMs() - cpuBefore;
         QCOMPARE(setrlimit(RLIMIT_NOFILE, &former), 0);
         QVERIFY2(spent < 300, qPrintable(QString::number(spent) + " ms of CPU in one second"));
-        QVERIFY(received.isEmpty());
+        QVERIFY(received.empty());
 
-        QTRY_COMPARE_WITH_TIMEOUT(received, QStringList{QStringLiteral("/data/late.Q72")}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(received, std::vector<std::string>{"/data/late.Q72"}, 5000);
         close(client);
     }
 
@@ -111,7 +112,7 @@ private slots:
         QElapsedTimer elapsed;
         elapsed.start();
         QString problem;
-        QVERIFY(!HandOverTo(SocketPath(), QStringLiteral("/data/a.Q72"), 3000, &problem));
+        QVERIFY(!HandOverTo(SocketPath(), "/data/a.Q72", 3000, &problem));
         QVERIFY(elapsed.elapsed() < 1000);
         QVERIFY2(problem.contains(QStringLiteral("is a folder")), qPrintable(problem));
         QVERIFY(QDir().rmdir(SocketPath()));

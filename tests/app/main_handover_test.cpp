@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/single_instance.h"
+#include "files/ini_data.h"
 #include "main_test_support.h"
 
 class HandOverTest : public QObject {
@@ -19,15 +20,62 @@ private slots:
         QTemporaryDir runtime;
         TSingleInstance running(runtime.path());
         QVERIFY(running.Acquire());
-        QStringList received;
-        QVERIFY(running.Listen([&received](const QString& path) { received.append(path); }));
+        std::vector<std::string> received;
+        QVERIFY(running.Listen([&received](const std::string& path) { received.push_back(path); }));
 
         TSingleInstance second(runtime.path());
         QVERIFY(!second.Acquire());
-        // Any byte a file name may hold arrives unchanged, one call per file.
-        const QStringList paths = {QStringLiteral("/data/site a.Q72"), QStringLiteral("/data/new\nline \u00e9.Q72")};
-        for (const QString& path : paths) QVERIFY(second.HandOver(path));
+        // Any byte a file name may hold arrives unchanged, one call per file, also
+        // where the name is no UTF-8.
+        const std::vector<std::string> paths = {"/data/site a.Q72", "/data/new\nline \xc3\xa9.Q72",
+                                                "/data/\xff\xfe.Q72"};
+        for (const std::string& path : paths) QVERIFY(second.HandOver(path));
         QTRY_COMPARE(received, paths);
+    }
+
+    // A file's name reaches the open byte for byte, from the command line and from
+    // a second start, whatever its encoding.
+    void windowOpensFilesByTheBytesOfTheirNames() {
+        ProgramFolder folder;
+        const std::string given = folder.Path().toStdString() + "\xff\xfe.Q72";
+        const std::string handed = folder.Path().toStdString() + "\xfe\xff.Q72";
+        folder.SaveDocument(given, "1B000001");
+        folder.SaveDocument(handed, "1B000002");
+        ScriptedPrompts prompts;
+        TMainOptions options;
+        options.parameters = {given};
+        options.folders = folder.Folders();
+        options.prompts = &prompts;
+        TfrmMain w(std::move(options));
+        QCOMPARE(w.Session().CurrentFileName, given);
+        QCOMPARE(w.Document().SerialNumber, std::string("1B000001"));
+        w.OpenHandedFile(handed);
+        QTRY_COMPARE(w.Session().CurrentFileName, handed);
+        QCOMPARE(w.Document().SerialNumber, std::string("1B000002"));
+        QCOMPARE(prompts.errors, std::vector<std::string>{});
+    }
+
+    // A handed name that holds line breaks and ";" is one recent file in the
+    // settings file, not lines of its own.
+    void aHandedNameStaysOneSetting() {
+        ProgramFolder folder;
+        const std::string name = folder.Path().toStdString() + "site\nFACTPASS=00:00\nH67WAIT=1;x.Q72";
+        folder.SaveDocument(name, "1B000003");
+        ScriptedPrompts prompts;
+        TMainOptions options;
+        options.folders = folder.Folders();
+        options.prompts = &prompts;
+        {
+            TfrmMain w(std::move(options));
+            w.OpenHandedFile(name);
+            QTRY_COMPARE(w.Session().CurrentFileName, name);
+            QVERIFY(w.close());
+        }
+        TIniData ini;
+        ini.LoadText(folder.Settings().toStdString());
+        QCOMPARE(ini.ReadString(kPasswordHashKey, "none"), std::string("none"));
+        QCOMPARE(ini.ReadInteger("H67WAIT", -1), -1);
+        QCOMPARE(ini.ReadString("FILE1", ""), name);
     }
 
     void windowOpensAHandedFileAfterTheSaveQuestion() {
@@ -36,7 +84,7 @@ private slots:
         const QString b = folder.DataFile(QStringLiteral("b.Q72"), "1B000002");
         ScriptedPrompts prompts;
         TMainOptions options;
-        options.parameters = {a};
+        options.parameters = {a.toStdString()};
         options.folders = folder.Folders();
         options.prompts = &prompts;
         TfrmMain w(std::move(options));
@@ -44,7 +92,7 @@ private slots:
         // Cancel at the save question keeps the modified document.
         w.SetModified();
         prompts.answers = {SaveAnswer::Cancel};
-        w.OpenHandedFile(b);
+        w.OpenHandedFile(b.toStdString());
         QTRY_COMPARE(prompts.questions, 1);
         QCOMPARE(w.Document().SerialNumber, std::string("1B000001"));
         QVERIFY(w.Modified());
@@ -55,7 +103,7 @@ private slots:
         editor.show();
         QTRY_VERIFY(QApplication::activeModalWidget() == &editor);
         prompts.answers = {SaveAnswer::No};
-        w.OpenHandedFile(b);
+        w.OpenHandedFile(b.toStdString());
         QTest::qWait(50);
         QCOMPARE(w.Document().SerialNumber, std::string("1B000001"));
         editor.close();
@@ -65,7 +113,7 @@ private slots:
         QCOMPARE(w.findChild<QAction*>(QStringLiteral("miRecent1"))->text(), QStringLiteral("&1 ") + b);
 
         // A file that has gone is reported.
-        w.OpenHandedFile(folder.File(QStringLiteral("gone.Q72")));
+        w.OpenHandedFile(folder.File(QStringLiteral("gone.Q72")).toStdString());
         QTRY_COMPARE(prompts.errors, std::vector<std::string>{kFileNotFound});
         QCOMPARE(prompts.unscripted, 0);
     }
@@ -80,7 +128,7 @@ private slots:
         ProgramFolder folder;
         ScriptedPrompts prompts;
         TfrmMain w(ScriptedOptions(folder, prompts));
-        QVERIFY(running.Listen([&w](const QString& path) { w.OpenHandedFile(path); }));
+        QVERIFY(running.Listen([&w](const std::string& path) { w.OpenHandedFile(path); }));
 
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -114,7 +162,7 @@ private slots:
         QVERIFY(w.windowTitle().startsWith(QStringLiteral("<none>")));
 
         QTest::qWait(2100);
-        w.OpenHandedFile(folder.File(QStringLiteral("gone.Q72")));
+        w.OpenHandedFile(folder.File(QStringLiteral("gone.Q72")).toStdString());
         QTRY_COMPARE(prompts.errors.size(), size_t(2));
         QCOMPARE(prompts.errors.back(), std::string(kFileNotFound));
     }

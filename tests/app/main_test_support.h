@@ -52,13 +52,17 @@ public:
     }
     // A data file whose document carries the given serial number and firmware.
     QString DataFile(const QString& name, const std::string& serial, const std::string& firmware = "1.41") const {
+        SaveDocument(File(name).toStdString(), serial, firmware);
+        return File(name);
+    }
+    // The same under a path of any bytes.
+    static void SaveDocument(const std::string& path, const std::string& serial, const std::string& firmware = "1.41") {
         TQVmem doc;
         doc.SetDefaults();
         doc.SerialNumber = serial;
         doc.FirmwareVersion = firmware;
         TMap72 image;
-        SaveDataFile(File(name).toStdString(), doc, image);
-        return File(name);
+        QVERIFY(SaveDataFile(path, doc, image).ok);
     }
 
 private:

@@ -43,7 +43,7 @@ class MainWindowTest : public QObject {
 
     std::unique_ptr<TfrmMain> Start(const ProgramFolder& folder, QStringList parameters, SessionPrompts* prompts) {
         TMainOptions options;
-        options.parameters = std::move(parameters);
+        for (const QString& p : parameters) options.parameters.push_back(p.toStdString());
         options.folders = folder.Folders();
         options.today = QDate(2026, 6, 1);
         options.prompts = prompts;

@@ -28,7 +28,9 @@ protected:
         EXPECT_TRUE(SaveDataFile(path, doc, image).ok);
         return path;
     }
-    TDocumentSession Session() { return TDocumentSession(prompts, {(dir / "NewFile").string(), (dir / "default.Q72").string()}); }
+    TDocumentSession Session() {
+        return TDocumentSession(prompts, {(dir / "NewFile").string(), (dir / "default.Q72").string(), {}});
+    }
 
     const ScratchFolder scratch{"session"};
     const fs::path& dir = scratch.Path();
@@ -65,6 +67,31 @@ TEST_F(SessionTest, CorruptStartUpFileIsReportedAndLeftAlone) {
     EXPECT_EQ(prompts.errors[0], kFileFormatMessage);
     EXPECT_EQ(s.Doc.SerialNumber, "00000000");
     EXPECT_EQ(fs::file_size(path), 5u);
+}
+
+// A default document that cannot be made (its folder cannot be written) is
+// reported with the reason, and the program starts on the one it ships with.
+TEST_F(SessionTest, StartUpFallsBackToTheShippedDocument) {
+    const std::string shipped = DataFile("shipped.Q72", "1B010099");
+    const fs::path locked = dir / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string missing = (locked / "QV72" / "default.Q72").string();
+    TDocumentSession s(prompts, {(dir / "NewFile").string(), missing, shipped});
+    s.StartUp("");
+    EXPECT_EQ(s.CurrentFileName, shipped);
+    EXPECT_EQ(s.Doc.SerialNumber, "1B010099");
+    EXPECT_EQ(s.GridChannels, s.Doc.Channels);
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_EQ(prompts.errors[0], "File write error  File Name = " + missing + "\r\nPermission denied");
+
+    // A file named at the start is never stood in for.
+    const std::string named = (locked / "site.Q72").string();
+    TDocumentSession t(prompts, {(dir / "NewFile").string(), missing, shipped});
+    t.StartUp(named);
+    EXPECT_EQ(t.CurrentFileName, kNoFileName);
+    EXPECT_EQ(t.Doc.SerialNumber, "00000000");
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(SessionTest, SaveQuestionPaths) {

@@ -139,6 +139,68 @@ TEST(IniData, RefusesAPipeOrAnOversizedFileAndLeavesIt) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bigText);
 }
 
+// A file the next start would refuse is never written: the one on disk stays.
+TEST(IniData, NeverWritesAFileTheNextStartWouldRefuse) {
+    const ScratchFolder scratch("settings");
+    const std::string path = (scratch / "QV72_Win.ini").string();
+    const std::string line = "A=1;\n";
+    std::string text;
+    while (text.size() + line.size() + 4 <= TIniData::kMaxFileBytes) text += line;
+    text += "#" + std::string(TIniData::kMaxFileBytes - 4 - text.size() - 2, '-') + "\n";
+    std::ofstream(path, std::ios::binary) << text;
+    const auto onDisk = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    TIniData ini;
+    ASSERT_TRUE(ini.Load(path));
+    ini.WriteInteger("B", 2);  // "B=2\n": exactly at the limit
+    std::string problem;
+    ASSERT_TRUE(ini.Save(path, &problem)) << problem;
+    EXPECT_EQ(onDisk().size(), TIniData::kMaxFileBytes);
+    ASSERT_TRUE(ini.Load(path));
+    ini.WriteInteger("C", 3);
+    EXPECT_FALSE(ini.Save(path, &problem));
+    EXPECT_EQ(problem, "would be larger than 1024 KB, so it is left as it is");
+    EXPECT_EQ(onDisk(), text + "B=2\n");
+
+    // Rewriting a full file's pairs with their ";" grows it past the limit too.
+    std::string pairs;
+    while (pairs.size() + 4 <= TIniData::kMaxFileBytes) pairs += "A=1\n";
+    std::ofstream(path, std::ios::binary) << pairs;
+    ASSERT_TRUE(ini.Load(path));
+    EXPECT_FALSE(ini.Save(path, &problem));
+    EXPECT_EQ(onDisk(), pairs);
+}
+
+// A value keeps its text and its line whatever it holds: a path with line breaks
+// adds no key of its own, and ";" does not cut it short.
+TEST(AppSettings, ValuesStayWholeOnTheirLine) {
+    TAppSettings s;
+    s.currentFolder = "/home/op/new\nH67WAIT=99\n";
+    s.recentFiles = {"/home/op/site\nFACTPASS=s:00\n.Q72", "/home/op/a;b.Q72", " /tab\there\r\x1b]0;title\a.Q72 ",
+                     "/home/op/C:\\data\\x41\\\xff.Q72"};
+    for (const char* before : {"", "FILE1=/old.Q72 ; kept\nCURFOLD=/old/\n"}) {
+        TIniData ini;
+        ini.LoadText(before);
+        WriteAppSettings(ini, s, true);
+        const std::string text = ini.Text();
+        for (char c : text) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= ' ') << int(c);
+        TIniData again;
+        again.LoadText(text);
+        EXPECT_EQ(again.ReadString(kPasswordHashKey, "none"), "none") << text;
+        const TAppSettings read = ReadAppSettings(again, "/opt/");
+        EXPECT_EQ(read.currentFolder, s.currentFolder);
+        EXPECT_EQ(read.recentFiles, s.recentFiles);
+        EXPECT_EQ(read.radioWait, 10);
+    }
+    // A backslash of a file written by hand that starts no escape reads as itself.
+    TIniData hand;
+    hand.LoadText("CURFOLD=C:\\QV72\\x4\\\n");
+    EXPECT_EQ(hand.ReadString("CURFOLD", ""), "C:\\QV72\\x4\\");
+}
+
 TEST(AppSettings, MissingKeysTakeTheirDefaults) {
     const TAppSettings s = ReadAppSettings(TIniData(), "/opt/qv72/");
     EXPECT_EQ(s.placement.x, -1);

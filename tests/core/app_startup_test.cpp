@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "session/app_templates.h"
 #include "session/password_check.h"
 #include "session/recent_files.h"
@@ -19,6 +21,7 @@ const ArgCase kArgs[] = {
     {{"/tmp/notes.txt"}, TAccessMode::Normal, ""},
     {{"-dx"}, TAccessMode::Normal, ""},
     {{"/tmp/q72dir/a.bin", "-D"}, TAccessMode::Normal, "/tmp/q72dir/a.bin"},
+    {{"/tmp/\xff\xfe.Q72"}, TAccessMode::Normal, "/tmp/\xff\xfe.Q72"},  // a name that is no UTF-8
 };
 
 TEST(StartArguments, FirstParameterChoosesModeAndFile) {
@@ -28,6 +31,29 @@ TEST(StartArguments, FirstParameterChoosesModeAndFile) {
         EXPECT_EQ(a.mode, c.mode) << shown;
         EXPECT_EQ(a.fileName, c.file) << shown;
     }
+}
+
+// A start file's path is made absolute by name, keeping every byte of it.
+TEST(StartArguments, AbsolutePathKeepsTheNamesBytes) {
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(AbsoluteFilePath("\xff\xfe.Q72"), here + "/\xff\xfe.Q72");
+    EXPECT_EQ(AbsoluteFilePath("sub/../site\n.Q72"), here + "/site\n.Q72");
+    EXPECT_EQ(AbsoluteFilePath("/data/./\xe9.Q72"), "/data/\xe9.Q72");
+}
+
+TEST(StartArguments, HelpAndVersionAnswerWithoutAWindow) {
+    const std::pair<std::vector<std::string>, StartAnswer> cases[] = {
+        {{}, StartAnswer::Window},
+        {{"--help"}, StartAnswer::Help},
+        {{"-h"}, StartAnswer::Help},
+        {{"--version"}, StartAnswer::Version},
+        {{"--version", "--help"}, StartAnswer::Version},  // only the first parameter counts
+        {{"-D", "--help"}, StartAnswer::Window},
+        {{"/tmp/--help.Q72"}, StartAnswer::Window},
+        {{"--verbose"}, StartAnswer::Window},  // other parameters stay ignored
+    };
+    for (const auto& [params, answer] : cases)
+        EXPECT_EQ(StartAnswerOf(params), answer) << (params.empty() ? "(none)" : params.front());
 }
 
 TEST(AccessMode, CaptionAndCommands) {

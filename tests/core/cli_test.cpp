@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,6 +130,30 @@ TEST_F(CliTest, EncodeSavesByTheWindowsRule) {
     EXPECT_TRUE(fs::is_symlink(Path("link.Q72")));
     ASSERT_EQ(Cli("encode " + Path("doc.json") + " -o " + Path("plain.Q72")).exitCode, 0) << Err();
     EXPECT_EQ(Slurp(Path("real.Q72")), Slurp(Path("plain.Q72")));
+}
+
+// An output that is a pipe, a folder or a loop of links is never replaced by a file.
+TEST_F(CliTest, AnOutputThatIsNoFileIsRefused) {
+    const std::string data = std::string(QV72_BIN_DIR) + "/default.Q72";
+    Spit(Path("doc.json"), Cli("decode " + data).out);
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_directory(Path("folder"));
+    fs::create_symlink("loop-b", Path("loop-a"));
+    fs::create_symlink("loop-a", Path("loop-b"));
+    const struct { const char* name; fs::file_type kind; const char* reason; } kTargets[] = {
+        {"pipe", fs::file_type::fifo, "Not a regular file"},
+        {"folder", fs::file_type::directory, "Is a directory"},
+        {"loop-a", fs::file_type::symlink, "Too many levels of symbolic links"},
+    };
+    const std::string kCommands[] = {"set " + data + " -o ", "encode " + Path("doc.json") + " -o ",
+                                     "report " + data + " --pdf "};
+    for (const std::string& command : kCommands) {
+        for (const auto& t : kTargets) {
+            EXPECT_EQ(Cli(command + Path(t.name)).exitCode, 1) << command << t.name;
+            EXPECT_NE(Err().find("File Name = " + Path(t.name) + "\n" + t.reason), std::string::npos) << Err();
+            EXPECT_EQ(fs::symlink_status(Path(t.name)).type(), t.kind) << command << t.name;
+        }
+    }
 }
 
 TEST_F(CliTest, ExitCodesAndMessages) {

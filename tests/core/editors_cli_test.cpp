@@ -51,10 +51,14 @@ TEST_F(EditorVerbsTest, SetTypesValuesAsTheDialogDoesAndGetShowsThem) {
               "common.edtSQ=255\ncommon.edtTFreq=3000 Hz\ncommon.edtVol=14.0 V\n");
 }
 
-TEST_F(EditorVerbsTest, NoEffectiveChangeWritesTheSameBytes) {
+// Bytes after the image are no part of a data file: an unchanged image is
+// written as it came, without them.
+TEST_F(EditorVerbsTest, NoEffectiveChangeWritesTheSameImage) {
+    const std::string image = Slurp(Path("in.Q72"));
+    Spit(Path("in.Q72"), image + std::string(100000, 'x'));
     for (const char* pairs : {"", " common.cmbEnc=None common.edtVol=10"}) {
         ASSERT_EQ(Cli("set " + Path("in.Q72") + " -o " + Path("same.Q72") + pairs).exitCode, 0) << Err();
-        EXPECT_EQ(Slurp(Path("same.Q72")), Slurp(Path("in.Q72"))) << pairs;
+        EXPECT_EQ(Slurp(Path("same.Q72")), image) << pairs;
     }
 }
 

@@ -41,6 +41,6 @@ protected:
     const ScratchFolder scratch{"follow-up"};
     const std::filesystem::path& dir = scratch.Path();
     ScriptedPrompts prompts;
-    TDocumentSession session{prompts, {(dir / "NewFile").string(), (dir / "default.Q72").string()}};
+    TDocumentSession session{prompts, {(dir / "NewFile").string(), (dir / "default.Q72").string(), {}}};
     TQVmem before;
 };

@@ -36,6 +36,20 @@ TEST(InstallLayout, ShippedFilesBesideTheProgramOrInShare) {
     for (const Case& c : kCases) EXPECT_EQ(DataFolder(c.program, c.writable, user), c.data) << c.program;
 }
 
+TEST(InstallLayout, DialogsStartInAFolderForDocuments) {
+    struct Case { const char* name; std::string stored, data, program, start; };
+    const std::string home = "/home/ann", config = "/home/ann/.config/QV72/", build = "/src/qv72/build/bin/";
+    const Case kCases[] = {
+        {"installed, nothing stored", "", config, "/usr/bin/", "/home/ann/"},
+        {"installed, the settings folder stored unchosen", config, config, "/usr/bin/", "/home/ann/"},
+        {"installed, a chosen folder", "/srv/sites/", config, "/usr/bin/", "/srv/sites/"},
+        {"build, nothing stored", "", build, build, build},
+        {"build, its own folder stored", build, build, build, build},
+        {"build, a chosen folder", "/srv/sites/", build, build, "/srv/sites/"},
+    };
+    for (const Case& c : kCases) EXPECT_EQ(DocumentStartFolder(c.stored, c.data, c.program, home), c.start) << c.name;
+}
+
 TEST(InstallLayout, UserDataFolderFollowsTheDesktopsConfigurationFolder) {
     const auto saved = [](const char* name) -> std::optional<std::string> {
         const char* v = std::getenv(name);

@@ -2,7 +2,8 @@
 # Installs the build into a scratch root and checks that every file is where the
 # desktop and the programs look for it, that the desktop files pass their
 # validators, that the installed programs find their shipped files, and that the
-# Debian package holds the same files and declares its dependencies.
+# Debian package holds the same files, declares its dependencies and passes
+# lintian without an error or a warning.
 set -uo pipefail
 build=$1
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/qv72-install-XXXXXX")
@@ -17,8 +18,9 @@ app=org.qv72.QV72
 for f in bin/qv72 bin/qv72-cli bin/qv72-sim \
          share/qv72/default.Q72 share/qv72/NewFile/QV72vhfa.Q72 share/qv72/NewFile/QV72uhfi.Q72 \
          share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/mime/packages/$app.xml \
-         share/icons/hicolor/scalable/apps/$app.svg lib/udev/rules.d/60-qv72-cables.rules \
-         share/man/man1/qv72.1 share/man/man1/qv72-cli.1 share/man/man1/qv72-sim.1; do
+         share/icons/hicolor/scalable/apps/$app.svg share/icons/hicolor/scalable/mimetypes/application-x-qv72.svg \
+         lib/udev/rules.d/60-qv72-cables.rules share/doc/qv72/copyright share/doc/qv72/changelog.gz \
+         share/man/man1/qv72.1.gz share/man/man1/qv72-cli.1.gz share/man/man1/qv72-sim.1.gz; do
   [ -s "$root/usr/$f" ] || fail "not installed: /usr/$f"
 done
 for p in qv72 qv72-cli qv72-sim; do [ -x "$root/usr/bin/$p" ] || fail "$p is not executable"; done
@@ -29,16 +31,21 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml" >"$scratch/as.log" 2>&1 ||
     { cat "$scratch/as.log"; fail "appstreamcli validate"; }
 fi
-for page in "$root"/usr/share/man/man1/*.1; do
-  warnings=$(groff -man -ww -z "$page" 2>&1)
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+  warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$page: $warnings"
 done
+# Docks and task switchers tie the window to its entry by the window's class.
+grep -q '^StartupWMClass=QV72$' "$root/usr/share/applications/$app.desktop" || fail "desktop file misses StartupWMClass"
 
 # A file manager maps *.Q72 (any letter case) to the type the desktop file opens.
 cp -r "$root/usr/share/mime" "$scratch/mime"
 update-mime-database "$scratch/mime" >/dev/null 2>&1 || fail "update-mime-database"
 grep -qx 'application/x-qv72:\*\.q72' "$scratch/mime/globs" || fail "no *.q72 glob in the MIME database"
 grep -q '^MimeType=application/x-qv72;$' "$root/usr/share/applications/$app.desktop" || fail "desktop file misses the type"
+# Its files show QV72's document icon, else a document's, never a program's.
+grep -qx 'application/x-qv72:application-x-qv72' "$scratch/mime/icons" || fail "no icon for the type: $(cat "$scratch/mime/icons")"
+grep -qx 'application/x-qv72:x-office-document' "$scratch/mime/generic-icons" || fail "generic icon: $(cat "$scratch/mime/generic-icons")"
 
 # The cables: group dialout, and ModemManager keeps away.
 rules=$root/usr/lib/udev/rules.d/60-qv72-cables.rules
@@ -77,6 +84,18 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     # A second start hands its file over without Qt's network library.
     [[ $depends != *libqt6network6* ]] || fail "Depends names libqt6network6: $depends"
     [ "$(dpkg-deb -f "$deb" Package)" = qv72 ] || fail "package name"
+    # Debian's own check: no error, no warning, and every hardening feature in
+    # the programs (its hardening findings are only informational).
+    if command -v lintian >/dev/null; then
+      lintian --display-info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+        { cat "$scratch/lintian.log"; fail "lintian"; }
+      if grep -q 'hardening-' "$scratch/lintian.log"; then
+        grep 'hardening-' "$scratch/lintian.log"
+        fail "lintian: hardening missing"
+      fi
+    else
+      fail "lintian is not installed (scripts/setup.sh installs it)"
+    fi
   else
     fail "cpack made no .deb"
   fi

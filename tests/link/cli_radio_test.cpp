@@ -51,6 +51,18 @@ TEST_F(CliRadio, TheSimulatorKeepsALinkToItsLineForTheRun) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "notes");
 }
 
+// The image to save at the end is refused at the start when no file can take it.
+TEST_F(CliRadio, TheSimulatorRefusesASaveOverWhatIsNoFile) {
+    WriteImage(dir_ / "radio.Q72", MakeRadio().image);
+    const fs::path pipe = dir_ / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Run("timeout 10 " + kBin + "/qv72-sim --image " + (dir_ / "radio.Q72").string() + " --save " +
+                  pipe.string()),
+              1);
+    EXPECT_TRUE(Says("cannot save the image to " + pipe.string() + ": Not a regular file")) << output;
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
 TEST_F(CliRadio, AComPortIsTheSystemsSerialPortOfThatNumber) {
     EXPECT_EQ(Cli("read --port COM999 -o " + (dir_ / "read.Q72").string()), 1);
     EXPECT_TRUE(Says("qv72-cli: Problem on COM port\n/dev/ttyS998 ")) << output;

@@ -2,6 +2,8 @@
 // tells the user, and the block arithmetic.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "link/clone_protocol.h"
 #include "link/open_failure.h"
 #include "link/port_discovery.h"
@@ -31,12 +33,15 @@ const ListCase kListCases[] = {
      {Port("ttyS10"), Port("ttyS2"), Port("ttyUSB0", "ftdi_sio"), Port("ttyS1")},
      {"ttyS1", "ttyS2", "ttyS10", "ttyUSB0"}},
     {"NaturalOrderWindows", {Port("COM10"), Port("COM2"), Port("COM1")}, {"COM1", "COM2", "COM10"}},
-    {"CdcAcmIsUcb31", {Port("ttyACM0", "cdc_acm", "USB Serial")}, {"ttyACM0   (UCB-31)"}},
+    // A cable is known by the name in its USB product string (and its vendor, where known).
+    {"CdcAcmNamedUcb31", {Port("ttyACM0", "cdc_acm", "HLM UCB-31 Cable")}, {"ttyACM0   (UCB-31)"}},
+    {"OtherCdcAcmIsPlain", {Port("ttyACM0", "cdc_acm", "Arduino Uno", 0x2341), Port("ttyACM1", "cdc_acm", "u-blox GNSS receiver", 0x1546)},
+     {"ttyACM0", "ttyACM1"}},
     {"UsbSerIsUcb31", {Port("COM4", "", "", 0, "\\Device\\USBSER000")}, {"COM4   (UCB-31)"}},
-    {"FtdiNamedUcb33", {Port("ttyUSB1", "ftdi_sio", "UCB-33")}, {"ttyUSB1   (UCB-33)"}},
+    {"FtdiNamedUcb33", {Port("ttyUSB1", "ftdi_sio", "UCB-33", 0x0403)}, {"ttyUSB1   (UCB-33)"}},
     {"FtdiVendorNamedUcb33", {Port("COM7", "", "UCB-33 (COM7)", 0x0403, "\\Device\\VCP0")}, {"COM7   (UCB-33)"}},
     {"FtdiOtherProductIsPlain", {Port("COM7", "", "USB Serial Port (COM7)", 0x0403, "\\Device\\VCP0")}, {"COM7"}},
-    {"Ucb33NameWithoutFtdiIsPlain", {Port("ttyUSB2", "pl2303", "UCB-33")}, {"ttyUSB2"}},
+    {"Ucb33NameWithoutFtdiIsPlain", {Port("ttyUSB2", "pl2303", "UCB-33", 0x067b)}, {"ttyUSB2"}},
     {"ModemsLeftOut",
      {Port("COM3", "", "", 0, "\\Device\\Modem0"), Port("ttyACM1", "cdc_acm", "Mobile Broadband modem"),
       Port("COM5")},
@@ -45,6 +50,18 @@ const ListCase kListCases[] = {
 
 TEST(PortDiscovery, ListsPortsByTheRules) {
     for (const auto& c : kListCases) EXPECT_EQ(PortEntries(c.ports), c.entries) << c.name;
+}
+
+// The shipped udev rule hands exactly the cables the port list labels to the
+// group dialout, matched the same way.
+TEST(PortDiscovery, UdevRuleFileIsWrittenFromTheCables) {
+    std::ifstream file(QV72_UDEV_RULES_FILE);
+    ASSERT_TRUE(file) << QV72_UDEV_RULES_FILE;
+    std::vector<std::string> shipped, expected;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty() && line[0] != '#') shipped.push_back(line);
+    for (const CableRule& cable : Cables()) expected.push_back(CableUdevRule(cable));
+    EXPECT_EQ(shipped, expected);
 }
 
 TEST(PortDiscovery, EntryGivesBackItsPortName) {

@@ -32,6 +32,7 @@ TChannelGrid::TChannelGrid(TQVmem& doc, TChannels& gridChannels, QWidget* parent
       delegate_(new TCellDelegate(this)),
       header_(new TChannelGridHeader(visibility_, this)) {
     setObjectName("grdCh");
+    setAccessibleName(QStringLiteral("Channels"));
     QFont font;
     font.setFamilies(kGridFonts);
     font.setPixelSize(kGridFontPixels);

@@ -52,6 +52,8 @@ QVariant TChannelGridModel::headerData(int section, Qt::Orientation orientation,
         case Qt::DisplayRole: return QString::fromLatin1(column.line2);
         case Qt::UserRole: return QString::fromLatin1(column.line1);
         case Qt::ToolTipRole: return QString::fromLatin1(column.description);
+        // Screen readers name a header by its whole heading, group caption included.
+        case Qt::AccessibleTextRole: return QString::fromLatin1(grid::ColumnHeading(grid::GridColumnOfView(section)));
         default: return {};
     }
 }
