@@ -60,7 +60,7 @@ int TAlignLink::Recv(uint8_t* destination, int count) {
         if (static_cast<int>(bytes.size()) >= count) break;
         CallPump(true);
         if (Cancel) return kLinkCancelled;
-        if (sinceByte.elapsed() >= kByteTimeoutMs) return kLinkTimeout;
+        if (sinceByte.elapsed() >= kByteTimeoutMs || AnswerWaitOver()) return kLinkTimeout;
         if (got == 0) QThread::msleep(kPollMs);
     }
     std::copy(bytes.begin(), bytes.end(), destination);
@@ -104,17 +104,25 @@ int TAlignLink::Hold() {
     uint8_t echo = 0;
     if (Send(&CMD_HOLD, 1) != kLinkOk) return kLinkError;
     if (int r = Recv(&echo, 1); r != kLinkOk) return r;
-    // No limit but Cancel: the repeater answers once it is held.
+    // No limit but Cancel (or the time for an answer, when one is set): the
+    // repeater answers once it is held.
+    StartAnswerWait();
+    const int answered = WaitForHoldAnswer();
+    EndAnswerWait();
+    if (answered != kLinkOk) return answered;
+    if (Send(&CMD_RESUME, 1) != kLinkOk) return kLinkError;
+    return Recv(&echo, 1);
+}
+
+int TAlignLink::WaitForHoldAnswer() {
     while (!Cancel) {
+        if (AnswerWaitOver()) return kLinkTimeout;
         uint8_t answer = 0;
         const int r = Recv(&answer, 1);
         if (r == kLinkError) return r;
         if (r != kLinkOk) continue;
         if (answer == clone_protocol::NAK) return kLinkError;
-        if (answer == clone_protocol::ACK || answer == clone_protocol::RADIO_PROMPT) {
-            if (Send(&CMD_RESUME, 1) != kLinkOk) return kLinkError;
-            return Recv(&echo, 1);
-        }
+        if (answer == clone_protocol::ACK || answer == clone_protocol::RADIO_PROMPT) return kLinkOk;
     }
     return kLinkCancelled;
 }
@@ -148,13 +156,28 @@ std::optional<std::vector<uint8_t>> TAlignLink::Exchange(const Frame& frame, int
     return std::vector<uint8_t>(bytes.begin() + static_cast<long>(frame.size()), bytes.end());
 }
 
+void TAlignLink::AnswerError() {
+    online_ = false;
+    Events().ShowMessage({kAnswerErrorText, "Error", CloneMessage::Icon::Error});
+}
+
 bool TAlignLink::SendCommand(const Frame& frame) {
     const auto answer = Exchange(frame, 1, kCommandSettleMs);
-    if (answer && answer->back() == clone_protocol::ACK) return true;
-    if (answer) online_ = false;
+    if (!answer) return false;
+    if (answer->back() == clone_protocol::ACK) return true;
+    // A refusal (NAK) is the repeater's word; any other byte is no answer at all.
+    if (answer->back() == clone_protocol::NAK)
+        online_ = false;
+    else
+        AnswerError();
     return false;
 }
 
 std::optional<std::vector<uint8_t>> TAlignLink::Query(const Frame& frame, int answerLength) {
-    return Exchange(frame, answerLength + 1, 0);
+    auto answer = Exchange(frame, answerLength + 1, 0);
+    if (answer && !AnswerValid(frame, *answer)) {
+        AnswerError();
+        return std::nullopt;
+    }
+    return answer;
 }

@@ -11,7 +11,8 @@
 // its alignment state and driven by command frames. It runs on the thread that
 // made it, polling the port; between polls it calls Pump, which lets window
 // messages through (the dialog) or looks for Ctrl-C (qv72-cli) and may set Cancel.
-// A failed command takes the link offline for good, silently.
+// A failed command takes the link offline for good, silently; an answer that is
+// not the repeater's answer to the command does too, with "Alignment answer error".
 class TAlignLink : public TClone, public TAlignLinkBase {
 public:
     TAlignLink(std::string portName, int settleDelay, TCloneEvents& events);
@@ -40,14 +41,19 @@ public:
     static constexpr int kCommandPolls = 100;
     static constexpr int kCommandSettleMs = 70;
     static constexpr int kBlockPauseMs = 50;
+    static constexpr const char* kAnswerErrorText = "Alignment answer error";
 
 private:
     int Hold();
+    // ACK or the prompt after the hold: kLinkOk; NAK: kLinkError; other bytes are passed over.
+    int WaitForHoldAnswer();
     // Collects count bytes by the command receive rule.
     bool ReceiveAnswer(std::vector<uint8_t>& bytes, int count);
     // Reads only what is waiting, so the thread never blocks on the port.
     int TakeWaiting(std::vector<uint8_t>& into, int missing);
     std::optional<std::vector<uint8_t>> Exchange(const align_protocol::Frame& frame, int answerBytes, int settleMs);
+    // Takes the link offline and says why.
+    void AnswerError();
     void CallPump(bool entering);
 
     bool online_ = false;

@@ -57,6 +57,13 @@ int AnswerLength(std::span<const uint8_t> queryFrame) {
     return kRssiAnswer;
 }
 
+bool AnswerValid(std::span<const uint8_t> queryFrame, std::span<const uint8_t> answer) {
+    if (queryFrame.size() < 3) return false;
+    const int length = AnswerLength(queryFrame);
+    return static_cast<int>(answer.size()) == length + 1 && answer[0] == queryFrame[0] && answer[2] == queryFrame[2] &&
+           FrameValid(answer);
+}
+
 Frame BlockWrite(uint16_t imageAddress, std::span<const uint8_t> data) {
     // A block write has no command code: the address takes its place.
     Frame frame{kBlockWrite, 0, static_cast<uint8_t>(imageAddress >> 8), static_cast<uint8_t>(imageAddress)};

@@ -72,6 +72,10 @@ Frame WriteMemory(uint16_t address, std::span<const uint8_t> data);
 Frame ReadMemory(uint16_t address, int count);
 // The answer length R of a query frame (count + 3 for a memory read, 4 for the readings).
 int AnswerLength(std::span<const uint8_t> queryFrame);
+// True when answer is a well-formed answer to queryFrame: a frame of R + 1 bytes
+// of the query's type, with R as its length byte, the query's command code and
+// a right checksum.
+bool AnswerValid(std::span<const uint8_t> queryFrame, std::span<const uint8_t> answer);
 
 // A block write of image bytes at an image address.
 Frame BlockWrite(uint16_t imageAddress, std::span<const uint8_t> data);

@@ -42,11 +42,17 @@ std::string MegahertzText(uint32_t hertz) {
 uint32_t EnteredHertz(const TQVmem& doc, const std::string& text) {
     std::string clean;
     double mhz = 0;
-    if (!DecimalText(text, clean) || !ParseDouble(clean, mhz)) mhz = 0;
-    long long hertz = std::llround(mhz * 1e6);
-    hertz = std::min<long long>(hertz, doc.BandUpperEdge);
-    hertz = std::max<long long>(hertz, doc.BandLowerEdge);
-    return static_cast<uint32_t>(std::max<long long>(hertz, 0));
+    if (!DecimalText(text, clean) || !ParseTypedDouble(clean, mhz)) mhz = 0;
+    // Clamped before rounding, so a number of any size is the band's edge.
+    const double hertz = std::clamp(mhz * 1e6, static_cast<double>(doc.BandLowerEdge),
+                                    static_cast<double>(doc.BandUpperEdge));
+    return static_cast<uint32_t>(std::max<long long>(std::llround(hertz), 0));
+}
+
+int EnteredByte(const std::string& text, int max) {
+    int value = 0;
+    if (!ParseTypedInt(Trim(text), value)) value = 0;
+    return std::clamp(value, 0, max);
 }
 
 TAlignmentSession::TAlignmentSession(const TQVmem& doc, const TMap72& image, TAlignLinkBase* link, bool factory)
@@ -153,9 +159,7 @@ CommitResult TAlignmentSession::CommitField(const AlignField& field, const std::
         StoreFrequency(field, hertz);
         return {MegahertzText(hertz)};
     }
-    int value = 0;
-    if (!ParseInt(Trim(text), value)) value = 0;
-    value = std::clamp(value, 0, 255);
+    const int value = EnteredByte(text, kByteMax);
     if (field.row->temporary)
         temporary_[field.point] = value;
     else
@@ -167,7 +171,7 @@ CommitResult TAlignmentSession::CommitField(const AlignField& field, const std::
 std::string TAlignmentSession::StepField(const AlignField& field, int delta) {
     if (field.row->kind != FieldKind::Byte) return FieldText(field);
     const int before = ByteValue(field);
-    const int after = std::clamp(before + delta, 0, 255);
+    const int after = std::clamp(before + delta, 0, kByteMax);
     if (after != before) {
         CommitField(field, std::to_string(after), {});
         if (Online()) link_->Pause(kStepPauseMs);

@@ -51,6 +51,9 @@ RepeatFrequencies RepeatTestFrequencies(int destination, int frequencyType);
 std::string MegahertzText(uint32_t hertz);
 // An entered MHz text as hertz, clamped to the band limits of doc; unreadable text is 0 MHz.
 uint32_t EnteredHertz(const TQVmem& doc, const std::string& text);
+// An entered byte field's text: a number of any length clamped to 0 to max; a non-number is 0.
+int EnteredByte(const std::string& text, int max);
+inline constexpr int kByteMax = 255;
 
 // The alignment's working document and image, and the rules that turn the
 // dealer's entries into commands: values, test conditions, page entry, focus,

@@ -30,5 +30,7 @@ public:
                                                    std::function<void(const std::string& path)> onFile);
 };
 
-// A second start's end: false when nobody took path within timeoutMs.
-bool HandOverTo(const QString& socketPath, const std::string& path, int timeoutMs);
+// A second start's end: false when nobody took path within timeoutMs, or at once
+// when something other than a socket is in the socket's place; problem (when
+// given) then says why.
+bool HandOverTo(const QString& socketPath, const std::string& path, int timeoutMs, QString* problem = nullptr);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -39,11 +40,23 @@ bool PeerIsThisUser(int fd) {
     return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
 }
 
+// A second start connects, sends one name and goes: a handful of peers at a time
+// is plenty, and one that stays silent longer than a few seconds is no second start.
+constexpr std::size_t kMaxPeers = 8;
+constexpr int kIdleMs = 3000;
+constexpr int kSweepMs = 500;
+// Out of descriptors: accepting waits this long rather than spin on a socket that stays ready.
+constexpr int kAcceptPauseMs = 1000;
+
 class TPosixServer : public THandOverServer {
 public:
     TPosixServer(int fd, QString path, std::function<void(const std::string&)> onFile)
         : fd_(fd), path_(std::move(path)), onFile_(std::move(onFile)), listener_(fd, QSocketNotifier::Read) {
         QObject::connect(&listener_, &QSocketNotifier::activated, [this] { Accept(); });
+        sweep_.setInterval(kSweepMs);
+        QObject::connect(&sweep_, &QTimer::timeout, [this] { DropIdlePeers(); });
+        acceptPause_.setSingleShot(true);
+        QObject::connect(&acceptPause_, &QTimer::timeout, [this] { ResumeAccepting(); });
     }
     ~TPosixServer() override {
         for (auto& [fd, peer] : peers_) close(fd);
@@ -55,12 +68,22 @@ private:
     struct Peer {
         std::unique_ptr<QSocketNotifier> notifier;
         THandOverReader reader;
+        QDeadlineTimer idle{kIdleMs};
     };
 
     void Accept() {
-        for (;;) {
+        while (peers_.size() < kMaxPeers) {
             const int fd = accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (fd < 0) return;
+            if (fd < 0) {
+                if (errno == EINTR || errno == ECONNABORTED) continue;
+                // No descriptor, or no memory, for the connection waiting: it stays
+                // queued, and accepting pauses instead of being woken again at once.
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    listener_.setEnabled(false);
+                    acceptPause_.start(kAcceptPauseMs);
+                }
+                return;
+            }
             if (!PeerIsThisUser(fd)) {
                 close(fd);
                 continue;
@@ -68,7 +91,14 @@ private:
             auto& peer = peers_[fd];
             peer.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
             QObject::connect(peer.notifier.get(), &QSocketNotifier::activated, [this, fd] { Read(fd); });
+            sweep_.start();
         }
+        // Full: further connections wait in the queue until a peer goes.
+        listener_.setEnabled(false);
+    }
+
+    void ResumeAccepting() {
+        if (peers_.size() < kMaxPeers && !acceptPause_.isActive()) listener_.setEnabled(true);
     }
 
     // The paths are given once this connection's state is settled: opening a file
@@ -80,13 +110,14 @@ private:
     }
 
     void ReadAvailable(int fd, std::vector<std::string>& paths) {
-        THandOverReader& reader = peers_.at(fd).reader;
+        Peer& peer = peers_.at(fd);
+        peer.idle.setRemainingTime(kIdleMs);
         const auto collect = [&paths](const std::string& path) { paths.push_back(path); };
         char buffer[kReadChunk];
         for (;;) {
             const ssize_t got = read(fd, buffer, sizeof buffer);
             if (got > 0) {
-                if (!reader.Append(buffer, got, collect)) return Drop(fd);
+                if (!peer.reader.Append(buffer, got, collect)) return Drop(fd);
                 continue;
             }
             if (got < 0 && errno == EINTR) continue;
@@ -95,18 +126,29 @@ private:
         }
     }
 
-    // The notifier is inside its own signal here, so it is deleted later.
+    void DropIdlePeers() {
+        std::vector<int> idle;
+        for (const auto& [fd, peer] : peers_)
+            if (peer.idle.hasExpired()) idle.push_back(fd);
+        for (int fd : idle) Drop(fd);
+    }
+
+    // The notifier may be inside its own signal here, so it is deleted later.
     void Drop(int fd) {
         auto node = peers_.extract(fd);
         node.mapped().notifier->setEnabled(false);
         node.mapped().notifier.release()->deleteLater();
         close(fd);
+        if (peers_.empty()) sweep_.stop();
+        ResumeAccepting();
     }
 
     int fd_;
     QString path_;
     std::function<void(const std::string&)> onFile_;
     QSocketNotifier listener_;
+    QTimer sweep_;
+    QTimer acceptPause_;
     std::map<int, Peer> peers_;
 };
 
@@ -134,18 +176,30 @@ std::unique_ptr<THandOverServer> THandOverServer::Listen(const QString& socketPa
     return std::make_unique<TPosixServer>(fd, socketPath, std::move(onFile));
 }
 
-bool HandOverTo(const QString& socketPath, const std::string& path, int timeoutMs) {
+bool HandOverTo(const QString& socketPath, const std::string& path, int timeoutMs, QString* problem) {
+    const auto fail = [problem](const QString& why) {
+        if (problem) *problem = why;
+        return false;
+    };
     sockaddr_un address{};
-    if (!SocketAddress(socketPath, address)) return false;
+    if (!SocketAddress(socketPath, address)) return fail(socketPath + QStringLiteral(" is too long for a socket"));
     const QDeadlineTimer deadline(timeoutMs);
     int fd = -1;
-    // A program still starting is given until the deadline to listen.
+    // A program still starting is given until the deadline to listen; anything
+    // else in the socket's place will never listen.
     for (;;) {
+        if (struct stat kind {}; lstat(address.sun_path, &kind) == 0 && !S_ISSOCK(kind.st_mode))
+            return fail(socketPath + (S_ISDIR(kind.st_mode) ? QStringLiteral(" is a folder, not the running program's socket")
+                                                             : QStringLiteral(" is not the running program's socket")));
         fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0) return false;
+        if (fd < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
         if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) break;
+        const int error = errno;
         close(fd);
-        if (deadline.remainingTime() < kConnectRetryMs) return false;
+        if (error != ENOENT && error != ECONNREFUSED && error != EAGAIN)
+            return fail(socketPath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+        if (deadline.remainingTime() < kConnectRetryMs)
+            return fail(QStringLiteral("the running program did not answer within %1 s").arg(timeoutMs / 1000.0));
         QThread::msleep(kConnectRetryMs);
     }
     bool sent = PeerIsThisUser(fd);
@@ -160,5 +214,5 @@ bool HandOverTo(const QString& socketPath, const std::string& path, int timeoutM
         else sent = false;
     }
     close(fd);
-    return sent;
+    return sent || fail(QStringLiteral("the running program did not take the file"));
 }

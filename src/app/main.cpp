@@ -22,11 +22,18 @@ namespace {
 std::vector<std::string> Parameters(int argc, char** argv) { return {argv + std::min(argc, 1), argv + argc}; }
 
 // A second start ends at once, showing nothing; a data file it was given goes to
-// the running window.
+// the running window. A file that could not be handed over is said on stderr.
 int HandOverStartFile(const TSingleInstance& instance, int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const std::string file = ParseStartArguments(Parameters(argc, argv)).fileName;
-    if (!file.empty()) instance.HandOver(AbsoluteFilePath(file));
+    if (file.empty()) return 0;
+    const std::string path = AbsoluteFilePath(file);
+    constexpr int kHandOverMs = 3000;
+    if (QString problem; !instance.HandOver(path, kHandOverMs, &problem)) {
+        std::cerr << "qv72: QV72 is already running, and " << path
+                  << " was not handed over to it: " << problem.toStdString() << '\n';
+        return 1;
+    }
     return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "app/first_frame.h"
 #include "help/widgets/help_window.h"
 #include "app/main_prompts.h"
+#include "session/burst_prompts.h"
 #include "app/password_dialog.h"
 #include "session/app_placement.h"
 #include "session/install_layout.h"
@@ -26,11 +27,14 @@ TfrmMain::TfrmMain(TMainOptions options) : options_(std::move(options)) {
     setObjectName(QStringLiteral("frmMain"));
     widgetPrompts_ = std::make_unique<TWidgetPrompts>(this);
     widgetPrompts_->HoldErrors(true);
-    SessionPrompts& prompts = options_.prompts ? *options_.prompts : *widgetPrompts_;
+    burstPrompts_ = std::make_unique<TBurstPrompts>(options_.prompts ? *options_.prompts : *widgetPrompts_);
     const AppFolders& folders = options_.folders;
     session_ = std::make_unique<TDocumentSession>(
-        prompts, SessionPaths{folders.TemplatesFolder().toStdString(), folders.DefaultDocument().toStdString(),
-                              folders.ShippedDefaultDocument().toStdString()});
+        *burstPrompts_, SessionPaths{folders.TemplatesFolder().toStdString(), folders.DefaultDocument().toStdString(),
+                                     folders.ShippedDefaultDocument().toStdString()});
+    handedFilesLater_ = new QTimer(this);
+    handedFilesLater_->setSingleShot(true);
+    connect(handedFilesLater_, &QTimer::timeout, this, &TfrmMain::OpenHandedFiles);
 
     // The mode and the start-up file come from the first parameter only.
     const StartArguments start = ParseStartArguments(options_.parameters);
@@ -124,25 +128,37 @@ void TfrmMain::SetComPort(const QString& port) {
 }
 
 void TfrmMain::OpenHandedFile(const std::string& path) {
+    // More names than anyone opens at once are no person's doing: the rest are passed over.
+    constexpr std::size_t kMaxWaiting = 16;
+    // Names that follow each other closer than this are one burst, however long its message is up.
+    constexpr int kBurstGapMs = 2000;
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
-    handedFiles_.push_back(path);
-    OpenHandedFiles();
+    if (!sinceHandedFile_.isValid() || sinceHandedFile_.hasExpired(kBurstGapMs)) burstPrompts_->NewBurst();
+    sinceHandedFile_.start();
+    if (handedFiles_.size() < kMaxWaiting) handedFiles_.push_back(path);
+    if (!handedFilesLater_->isActive()) handedFilesLater_->start(0);
 }
 
 void TfrmMain::OpenHandedFiles() {
-    // An editor or a transfer holds the document until its dialog closes.
+    // An editor, a transfer or a message holds the document until its dialog closes.
     constexpr int kDialogPollMs = 300;
     if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(kDialogPollMs, this, &TfrmMain::OpenHandedFiles);
+        handedFilesLater_->start(kDialogPollMs);
         return;
     }
+    // Names that come while these are opened join them.
+    if (openingHandedFiles_) return;
+    openingHandedFiles_ = true;
+    burstPrompts_->BeginBatch();
     while (!handedFiles_.empty()) {
         const std::string path = handedFiles_.front();
         handedFiles_.pop_front();
         OpenOutsideTheMenu([this, &path] { return session_->OpenFile(path); });
     }
+    burstPrompts_->EndBatch();
+    openingHandedFiles_ = false;
 }
 
 void TfrmMain::SetPrinterName(const QString& name) { edtPrinter_->setText(name); }

@@ -2,6 +2,7 @@
 // app/: the main window shell (TfrmMain) with its menus, status bar,
 // commands of every subsystem, prompts, hand-over, single instance, icons and About.
 #include <QDate>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <deque>
@@ -24,6 +25,7 @@ class QLineEdit;
 class QMenu;
 class QTimer;
 class QToolBar;
+class TBurstPrompts;
 class TChannelGrid;
 class TWidgetPrompts;
 
@@ -49,7 +51,8 @@ public:
     // Shows the window normal or maximised, as the settings say.
     void ShowAsStored();
     // A file a second start handed over: the window comes to the front and opens
-    // it as File > Open would, once no dialog of the window is open.
+    // it as File > Open would, once no dialog of the window is open. Files handed
+    // over together are opened in turn, and their errors make one message at most.
     void OpenHandedFile(const std::string& path);
 
     // State other parts read.
@@ -122,7 +125,11 @@ private:
 
     TMainOptions options_;
     std::deque<std::string> handedFiles_;  // waiting for the window's dialogs to close
+    QTimer* handedFilesLater_ = nullptr;  // opens them once the names that came together are in
+    bool openingHandedFiles_ = false;
+    QElapsedTimer sinceHandedFile_;  // since the last name came: a longer pause starts a new burst
     std::unique_ptr<TWidgetPrompts> widgetPrompts_;
+    std::unique_ptr<TBurstPrompts> burstPrompts_;  // the session's prompts
     std::unique_ptr<TDocumentSession> session_;
     TAccessMode accessMode_ = TAccessMode::Normal;
     int narrowbandPhase_ = 0;

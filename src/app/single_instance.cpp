@@ -54,6 +54,6 @@ bool TSingleInstance::Listen(std::function<void(const std::string& path)> onFile
     return server_ != nullptr;
 }
 
-bool TSingleInstance::HandOver(const std::string& path, int timeoutMs) const {
-    return lock_ && HandOverTo(SocketPath(), path, timeoutMs);
+bool TSingleInstance::HandOver(const std::string& path, int timeoutMs, QString* problem) const {
+    return lock_ && HandOverTo(SocketPath(), path, timeoutMs, problem);
 }

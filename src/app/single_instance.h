@@ -24,8 +24,9 @@ public:
     // its bytes as the system names the file.
     bool Listen(std::function<void(const std::string& path)> onFile);
     // A second start: gives path to the running program; false when none took it
-    // within timeoutMs (a program still starting is given that long to listen).
-    bool HandOver(const std::string& path, int timeoutMs = 3000) const;
+    // within timeoutMs (a program still starting is given that long to listen),
+    // with the reason in problem when given.
+    bool HandOver(const std::string& path, int timeoutMs = 3000, QString* problem = nullptr) const;
 
 private:
     QString SocketPath() const;

@@ -301,15 +301,17 @@ bool Finish(TAlignmentSession& s, const TMap72& readAtEntry, StopSignals& stops)
 
 int Align(const Args& given) {
     Args args = given;
-    std::string port, wait, out, modeName, problem;
+    std::string port, wait, timeout, out, modeName, problem;
     if (!TakeOption(args, "--port", port, problem) || !TakeOption(args, "--wait", wait, problem) ||
-        !TakeOption(args, "-o", out, problem) || !TakeOption(args, "--mode", modeName, problem))
+        !TakeOption(args, "--timeout", timeout, problem) || !TakeOption(args, "-o", out, problem) ||
+        !TakeOption(args, "--mode", modeName, problem))
         return UsageError(kAlignVerb, problem);
     if (port.empty()) return UsageError(kAlignVerb, "expected --port P");
-    int settle = 10;
+    int settle = 10, seconds = 0;
     if (!wait.empty() && !ParseInt(wait, settle)) return UsageError(kAlignVerb, "--wait needs a number of milliseconds");
     const int mode = modeName.empty() ? 1 : AccessModeOf(modeName);
     if (mode < 1) return UsageError(kAlignVerb, "--mode is dealer or factory");
+    if (!ParseTimeout(timeout, seconds)) return UsageError(kAlignVerb, kTimeoutProblem);
     if (args.empty()) return UsageError(kAlignVerb, "expected at least one STEP");
     // As at the window's start-up, a wrong or missing factory password gives dealer mode.
     bool factory = mode == 2;
@@ -321,6 +323,8 @@ int Align(const Args& given) {
     const QtApplication qt;
     TerminalEvents events(false);
     TAlignLink link(port, settle, events);
+    // At most --timeout for the repeater's first answer and for its answer to the hold.
+    link.FirstAnswerTimeout = std::chrono::seconds(seconds);
     KeyingClock clock;
     std::vector<Step> steps;
     for (size_t i = 0; i < args.size();) {
@@ -372,7 +376,7 @@ int Align(const Args& given) {
 
 }  // namespace
 
-const Verb kAlignVerb{"align", "--port P [--mode dealer|factory] [--wait MS] [-o OUT.Q72] STEP ...",
+const Verb kAlignVerb{"align", "--port P [--mode dealer|factory] [--wait MS] [--timeout SECONDS] [-o OUT.Q72] STEP ...",
                       "live alignment, step by step as in the dialog: channel N, ptt on|off, rx|tx MHZ, "
                       "power low|mid|high, bandwidth narrow|wide, repeat on|off, rssi, txpd, read ADDR LEN, "
                       "write ADDR HEX, page NAME, set FIELD|LIST VALUE, wait MS, finish",

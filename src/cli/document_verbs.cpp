@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "cli/document_json.h"
+#include "cli/terminal_text.h"
 #include "files/data_file.h"
 #include "grid/channel_cells.h"
 #include "model/code_tables.h"
@@ -60,9 +61,9 @@ int Info(const Args& args) {
     TQVmem doc;
     TMap72 image;
     if (!Load(args[0], doc, image)) return kFailed;
-    std::cout << "Model:         " << doc.ModelName << '\n'
-              << "Serial number: " << doc.SerialNumber << '\n'
-              << "Firmware:      " << doc.FirmwareVersion << '\n'
+    std::cout << "Model:         " << VisibleText(doc.ModelName) << '\n'
+              << "Serial number: " << VisibleText(doc.SerialNumber) << '\n'
+              << "Firmware:      " << VisibleText(doc.FirmwareVersion) << '\n'
               << "Band:          " << codes::BandText(doc.FrequencyType) << '\n'
               << "Destination:   " << codes::TextAt(codes::Destinations(), doc.Destination) << '\n'
               << "Channels in use:\n";

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "cli/password_entry.h"
+#include "cli/terminal_text.h"
 #include "editors/editor_registry.h"
 #include "editors/editor_session.h"
 #include "session/app_session.h"
@@ -117,7 +118,7 @@ int Get(const Args& args) {
         TQVmem scratch = doc;
         const EditorSession s(*def, scratch, TAccessMode::Factory);
         const auto i = static_cast<std::size_t>(index);
-        std::cout << Key(*def, s.Field(i)) << '=' << s.DisplayText(i) << '\n';
+        std::cout << Key(*def, s.Field(i)) << '=' << VisibleText(s.DisplayText(i)) << '\n';
     }
     return kOk;
 }

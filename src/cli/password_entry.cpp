@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 
 #include "session/app_settings.h"
 #include "files/ini_data.h"
@@ -29,6 +30,11 @@ std::string StoredCheckValue() {
 // The terminal's settings while echo is off, for a signal to put back.
 termios echoing{};
 
+// Every signal that ends the program by default and can be caught: none of them
+// may leave the terminal without echo.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,   SIGALRM,
+                                  SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
+
 void RestoreEchoAndEnd(int signal) {
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &echoing);  // safe in a signal handler
     ::signal(signal, SIG_DFL);
@@ -36,17 +42,18 @@ void RestoreEchoAndEnd(int signal) {
 }
 
 // One line typed at the terminal with echo switched off; empty without a terminal.
-// Ctrl-C or SIGTERM meanwhile still leaves the terminal echoing.
+// A signal that ends the program meanwhile still leaves the terminal echoing.
 std::string ReadHidden() {
     if (!::isatty(STDIN_FILENO)) return {};
     std::fputs("Password: ", stderr);
     std::fflush(stderr);
     const bool quiet = ::tcgetattr(STDIN_FILENO, &echoing) == 0;
-    struct sigaction restore {}, oldInt {}, oldTerm {};
+    constexpr std::size_t kCount = std::size(kEndingSignals);
+    struct sigaction restore {}, former[kCount] {};
     if (quiet) {
         restore.sa_handler = RestoreEchoAndEnd;
-        ::sigaction(SIGINT, &restore, &oldInt);
-        ::sigaction(SIGTERM, &restore, &oldTerm);
+        sigemptyset(&restore.sa_mask);
+        for (std::size_t i = 0; i < kCount; ++i) ::sigaction(kEndingSignals[i], &restore, &former[i]);
         termios silent = echoing;
         silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
@@ -55,8 +62,7 @@ std::string ReadHidden() {
     std::getline(std::cin, line);
     if (quiet) {
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &echoing);
-        ::sigaction(SIGINT, &oldInt, nullptr);
-        ::sigaction(SIGTERM, &oldTerm, nullptr);
+        for (std::size_t i = 0; i < kCount; ++i) ::sigaction(kEndingSignals[i], &former[i], nullptr);
     }
     std::fputs("\n", stderr);
     return line;

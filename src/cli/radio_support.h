@@ -9,8 +9,17 @@
 #include "cli/compare_verbs.h"
 #include "cli/stop_signals.h"
 #include "link/clone_events.h"
+#include "model/decimal.h"
 
 namespace cli {
+
+inline constexpr const char* kTimeoutProblem = "--timeout needs a whole number of seconds above 0";
+
+// --timeout's value: seconds above 0 (none given: 0, no limit); false for any other text.
+inline bool ParseTimeout(const std::string& text, int& seconds) {
+    seconds = 0;
+    return text.empty() || (ParseInt(text, seconds) && seconds > 0);
+}
 
 // The serial port needs a Qt application object while a verb uses it.
 class QtApplication {

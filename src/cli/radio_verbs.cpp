@@ -40,8 +40,7 @@ int RunClone(const LinkOptions& link, int mode, TQVmem& doc, TMap72& image, int 
              bool dryRun = false) {
     int settle = 10, timeout = 0;
     if (!link.wait.empty() && !ParseInt(link.wait, settle)) return Fail("--wait needs a number of milliseconds");
-    if (!link.timeout.empty() && (!ParseInt(link.timeout, timeout) || timeout <= 0))
-        return Fail("--timeout needs a whole number of seconds above 0");
+    if (!ParseTimeout(link.timeout, timeout)) return Fail(kTimeoutProblem);
     const QtApplication qt;
     TerminalEvents events(yes, dryRun);
     TClone clone(link.port, settle, events);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/terminal_text.h"
 #include "files/data_file.h"
 #include "print/paper.h"
 #include "print/widgets/prt_img.h"
@@ -38,8 +39,11 @@ int Report(const Args& given) {
     TMap72 image;
     const FileResult opened = OpenDataFile(args[0], doc, image);
     if (!opened) return Fail(opened.message);
-    const report::Report pages = report::BuildReport(doc, args[0]);
+    report::Report pages = report::BuildReport(doc, args[0]);
     if (pdf.empty()) {
+        // The pages' own breaks stay; a break or escape inside a line's text is shown.
+        for (report::ReportPage& page : pages)
+            for (report::ReportLine& line : page) line.text = VisibleText(line.text);
         std::cout << report::ReportText(pages);
         return kOk;
     }

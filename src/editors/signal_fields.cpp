@@ -48,7 +48,7 @@ ValueRule NsCtcssRule() {
     rule.parse = [clamped = rule.parse](const std::string& text, const TQVmem& doc) {
         std::string number;
         double v = 0;
-        if (!DecimalText(text, number) || !ParseDouble(number, v) || v == 0) return 0.0;
+        if (!DecimalText(text, number) || !ParseTypedDouble(number, v) || v == 0) return 0.0;
         return clamped(text, doc);
     };
     return rule;

@@ -32,7 +32,7 @@ double RoundHalfAwayTo(double value, double step) {
 double DecimalBeforeUnit(const std::string& text, const std::string& unit) {
     std::string clean;
     double v = 0;
-    return DecimalText(WithoutUnit(text, unit), clean) && ParseDouble(clean, v) ? v : 0.0;
+    return DecimalText(WithoutUnit(text, unit), clean) && ParseTypedDouble(clean, v) ? v : 0.0;
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ ValueRule WholeValue(int min, int max, const std::string& unit, WholeOptions opt
         std::string text = Trim(WithoutUnit(typed, unit));
         if (options.dropNonDigits) text = DigitsOnly(text);
         int n = 0;
-        double v = ParseInt(text, n) ? n : (options.invalid == WholeInvalid::Minimum ? min : 0);
+        double v = ParseTypedInt(text, n) ? n : (options.invalid == WholeInvalid::Minimum ? min : 0);
         v = Clamp(v, min, max);
         if (options.step > 0) v = RoundHalfAwayTo(v, options.step);
         return v;
@@ -101,7 +101,7 @@ ValueRule MinutesValue(int maxDigits, int stepSeconds) {
     rule.filter = keys::DigitKey;
     rule.parse = [=, max = rule.max](const std::string& text, const TQVmem&) {
         int n = 0;
-        if (!ParseInt(DigitsOnly(text), n)) n = 0;
+        if (!ParseTypedInt(DigitsOnly(text), n)) n = 0;
         n = std::clamp(n, 0, maxDigits);
         n = static_cast<int>(RoundHalfAwayTo(n, stepSeconds));
         if (n <= kSecondsOnly) return static_cast<double>(n);

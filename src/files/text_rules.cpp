@@ -69,7 +69,7 @@ bool DecimalText(const std::string& text, std::string& out) {
         result += (c == ',') ? '.' : c;
     }
     double value = 0;
-    if (!ParseDouble(result, value)) return false;
+    if (!ParseTypedDouble(result, value)) return false;
     out = result;
     return true;
 }

@@ -21,7 +21,8 @@ const std::string& CwCharacterSet();
 std::string DigitsOnly(const std::string& text);
 
 // Trimmed decimal text with "," or "." as the mark, written with ".". False when
-// a character other than digits and marks appears, or the text is not a number.
+// a character other than digits and marks appears, or the text is not a number
+// (a number of any length is one).
 bool DecimalText(const std::string& text, std::string& out);
 
 // "m:ss" from "m:ss", "mss" or "ss" forms; seconds above 59 carry into minutes.

@@ -30,7 +30,7 @@ int IntegerEntry(const std::string& text, int low, int high, int step) {
 std::string DecimalEntry(const std::string& text) {
     std::string cleaned;
     double value = 0;
-    if (!DecimalText(text, cleaned) || !ParseDouble(cleaned, value)) value = 0;
+    if (!DecimalText(text, cleaned) || !ParseTypedDouble(cleaned, value)) value = 0;
     value = RoundToDecimals(1, std::clamp(value, 0.0, 10.0));
     return FormatFixed(value, 1);
 }

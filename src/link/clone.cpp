@@ -57,10 +57,20 @@ int TClone::Recv(uint8_t* destination, int count) {
             continue;
         }
         if (Cancel) return kLinkCancelled;
+        if (AnswerWaitOver()) return kLinkTimeout;
         ++emptyPolls;
         QThread::msleep(10);
     }
     return kLinkTimeout;
+}
+
+void TClone::StartAnswerWait() {
+    answerDeadline_.reset();
+    if (FirstAnswerTimeout.count() > 0) answerDeadline_ = std::chrono::steady_clock::now() + FirstAnswerTimeout;
+}
+
+bool TClone::AnswerWaitOver() const {
+    return answerDeadline_ && std::chrono::steady_clock::now() >= *answerDeadline_;
 }
 
 int TClone::Connect(uint8_t command) {
@@ -70,14 +80,18 @@ int TClone::Connect(uint8_t command) {
     // The user switches the radio off and on meanwhile: no limit but Cancel,
     // unless a time for the first answer was set. Bytes that are neither answer
     // do not extend it.
-    const auto started = std::chrono::steady_clock::now();
+    StartAnswerWait();
     while (!Cancel) {
-        if (FirstAnswerTimeout.count() > 0 && std::chrono::steady_clock::now() - started > FirstAnswerTimeout)
+        if (AnswerWaitOver()) {
+            EndAnswerWait();
             return kLinkTimeout;
+        }
         result = Recv(&last, 1);
-        if (result == kLinkError) return kLinkError;
+        if (result == kLinkError) break;
         if (result == kLinkOk && (last == ACK || last == RADIO_PROMPT)) break;
     }
+    EndAnswerWait();
+    if (result == kLinkError) return kLinkError;
     if (result == kLinkOk && last == RADIO_PROMPT) {
         uint8_t echo = 0;
         if (Send(&PROMPT_REPLY, 1) != kLinkOk) return kLinkError;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "link/clone_events.h"
@@ -56,8 +57,8 @@ public:
     int Mode = kCloneRead;
     std::atomic<bool> Cancel{false};
     int RecvTimeout = 800;
-    // How long Connect waits for the repeater's first answer; zero waits until
-    // Cancel, as the window does.
+    // How long Connect waits for the repeater's first answer (and the alignment
+    // link for its answer to the hold); zero waits until Cancel, as the window does.
     std::chrono::milliseconds FirstAnswerTimeout{0};
     std::atomic<bool> PortOpen{false};
     std::atomic<bool> Finished{false};
@@ -95,6 +96,11 @@ public:
 protected:
     TCRsDrv* Port() { return port_.get(); }
     void ReportUpload(int result);
+    // A wait that has no limit of its own ends at FirstAnswerTimeout from now, if
+    // one is set: Recv gives up on a silent line at that moment, not at its next poll.
+    void StartAnswerWait();
+    void EndAnswerWait() { answerDeadline_.reset(); }
+    bool AnswerWaitOver() const;
 
 private:
     void ReportDownload(int result);
@@ -104,6 +110,7 @@ private:
     TCloneEvents& events_;
     std::unique_ptr<TCRsDrv> port_;
     std::string portProblem_;
+    std::optional<std::chrono::steady_clock::time_point> answerDeadline_;
 };
 
 // "Problem on COM port", with the system's reason on a second line when known.

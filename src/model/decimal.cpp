@@ -1,9 +1,11 @@
 #include "model/decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 void TDecimal::SetValue(double value) {
@@ -146,9 +148,10 @@ namespace {
 // "+-5" carries two signs: no number.
 bool SignAfterPlus(const std::string& text) { return text.size() >= 2 && text[0] == '+' && text[1] == '-'; }
 
-}  // namespace
+// What to make of a well-formed number that its type cannot hold.
+enum class OutOfRange { Refuse, Saturate };
 
-bool ParseDouble(const std::string& text, double& out) {
+bool ReadDouble(const std::string& text, double& out, OutOfRange beyond) {
     if (SignAfterPlus(text)) return false;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
@@ -158,19 +161,44 @@ bool ParseDouble(const std::string& text, double& out) {
         if (!((*p >= '0' && *p <= '9') || *p == '.' || (*p == '-' && p == begin))) return false;
     double v = 0;
     auto res = std::from_chars(begin, end, v, std::chars_format::fixed);
-    if (res.ec != std::errc{} || res.ptr != end || begin == end) return false;
+    if (begin == end || res.ptr != end) return false;
+    if (res.ec == std::errc::result_out_of_range && beyond == OutOfRange::Saturate) {
+        // Too large when a whole digit is not 0; otherwise too small to be told from 0.
+        const bool negative = *begin == '-';
+        const char* dot = std::find(begin, end, '.');
+        const bool large = std::any_of(begin, dot, [](char c) { return c >= '1' && c <= '9'; });
+        const double limit = large ? std::numeric_limits<double>::max() : 0.0;
+        out = negative ? -limit : limit;
+        return true;
+    }
+    if (res.ec != std::errc{}) return false;
     out = v;
     return true;
 }
 
-bool ParseInt(const std::string& text, int& out) {
+bool ReadInt(const std::string& text, int& out, OutOfRange beyond) {
     if (SignAfterPlus(text)) return false;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     if (begin != end && *begin == '+') ++begin;
     int v = 0;
     auto res = std::from_chars(begin, end, v);
-    if (res.ec != std::errc{} || res.ptr != end || begin == end) return false;
+    if (begin == end || res.ptr != end) return false;
+    if (res.ec == std::errc::result_out_of_range && beyond == OutOfRange::Saturate) {
+        out = *begin == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        return true;
+    }
+    if (res.ec != std::errc{}) return false;
     out = v;
     return true;
 }
+
+}  // namespace
+
+bool ParseDouble(const std::string& text, double& out) { return ReadDouble(text, out, OutOfRange::Refuse); }
+
+bool ParseInt(const std::string& text, int& out) { return ReadInt(text, out, OutOfRange::Refuse); }
+
+bool ParseTypedDouble(const std::string& text, double& out) { return ReadDouble(text, out, OutOfRange::Saturate); }
+
+bool ParseTypedInt(const std::string& text, int& out) { return ReadInt(text, out, OutOfRange::Saturate); }

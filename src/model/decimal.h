@@ -36,3 +36,8 @@ int TextToSeconds(const std::string& text);
 std::string FormatFixed(double value, int decimals);  // like "%.*f"
 bool ParseDouble(const std::string& text, double& out);
 bool ParseInt(const std::string& text, int& out);     // whole text, optional sign
+// The same for a number a user typed, however many digits it has: a number
+// beyond what the type holds is the largest (or lowest) it holds, one too small
+// to tell from 0 is 0. Still false for text that is no number.
+bool ParseTypedDouble(const std::string& text, double& out);
+bool ParseTypedInt(const std::string& text, int& out);

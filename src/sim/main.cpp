@@ -160,6 +160,12 @@ const SimOption kOptions[] = {
      [](SimSettings& s, const char* v) { return Reading(v, s.options.txpd); }},
     {"--nak-command", "K", "alignment: refuse the K-th command frame with NAK",
      [](SimSettings& s, const char* v) { return BlockNumber(v, s.options.faults.nakCommand); }},
+    {"--silent-hold", nullptr, "alignment: never answer the hold after a read",
+     [](SimSettings& s, const char*) { return Flag(s.options.faults.silentHold); }},
+    {"--chatter-hold", nullptr, "alignment: answer the hold with endless noise",
+     [](SimSettings& s, const char*) { return Flag(s.options.faults.chatterHold); }},
+    {"--garbled-answers", nullptr, "alignment: answer every command frame with 0xEE bytes",
+     [](SimSettings& s, const char*) { return Flag(s.options.faults.garbledAnswers); }},
     {"--log", "FILE", "alignment: on exit, write each command frame received to FILE in hex",
      [](SimSettings& s, const char* v) { return Text(s.logPath, v); }},
 };

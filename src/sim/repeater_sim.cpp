@@ -77,24 +77,26 @@ void RepeaterSim::Serve(const std::atomic<bool>& stop) {
     uint8_t byte = 0;
     while (Next(byte)) {
         if (options_.faults.silent) continue;
-        if (options_.faults.chatter && (byte == CMD_READ || byte == CMD_WRITE)) {
-            // Line noise until the simulator is stopped; only while the line takes it,
-            // so a PC that went away cannot block the simulator.
-            const uint8_t noise[] = {0x00, 0x55, 0xAA, 0x7E};
-            while (!*stop_) {
-                pollfd p{line_.Fd(), POLLOUT, 0};
-                if (::poll(&p, 1, 50) > 0 && !Out(noise, sizeof noise)) return;
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            return;
-        }
+        if (options_.faults.chatter && (byte == CMD_READ || byte == CMD_WRITE)) return Chatter();
+        const bool holding = byte == align_protocol::CMD_HOLD && record_.readsServed > 0;
+        if (holding && options_.faults.chatterHold) return Chatter();
         if (byte == CMD_READ || byte == CMD_WRITE)
             Answer(byte);
-        else if (byte == align_protocol::CMD_HOLD && record_.readsServed > 0)
+        else if (holding && !options_.faults.silentHold)
             Hold();
         else if (aligning_ && (byte == align_protocol::kSet || byte == align_protocol::kQuery ||
                                byte == align_protocol::kBlockWrite))
             ServeFrame(byte);
+    }
+}
+
+void RepeaterSim::Chatter() {
+    // Only while the line takes it, so a PC that went away cannot block the simulator.
+    const uint8_t noise[] = {0x00, 0x55, 0xAA, 0x7E};
+    while (!*stop_) {
+        pollfd p{line_.Fd(), POLLOUT, 0};
+        if (::poll(&p, 1, 50) > 0 && !Out(noise, sizeof noise)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 

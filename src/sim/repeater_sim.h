@@ -29,6 +29,9 @@ struct SimFaults {
     bool silent = false;    // never answer a command (the radio is off)
     int nakCommand = 0;     // alignment: answer the k-th command frame with NAK
     bool chatter = false;   // answer a command with endless bytes that are neither ACK nor prompt
+    bool silentHold = false;   // alignment: never answer the hold
+    bool chatterHold = false;  // alignment: answer the hold with endless bytes that are no answer
+    bool garbledAnswers = false;  // alignment: answer every command frame with as many 0xEE bytes as its answer has
 };
 
 struct SimOptions {
@@ -76,6 +79,8 @@ private:
     void SendImage();
     void ReceiveImage();
     void Hold();
+    // Line noise until the simulator is stopped.
+    void Chatter();
     void ServeFrame(uint8_t type);
     bool ApplyFrame(const std::vector<uint8_t>& frame);
     std::vector<uint8_t> QueryAnswer(const std::vector<uint8_t>& frame) const;

@@ -8,6 +8,8 @@ using namespace align_protocol;
 
 namespace {
 
+constexpr uint8_t kGarbledByte = 0xEE;
+
 // Where an alignment memory address is in the image, or -1 when count bytes do not fit there.
 int ImagePlace(int address, int count) {
     const int place = (address - kAddressBase) & 0xFFFF;
@@ -33,6 +35,11 @@ void RepeaterSim::ServeFrame(uint8_t type) {
     }
     if (length < 3) return;
     record_.frames.push_back(frame);
+    if (options_.faults.garbledAnswers) {
+        const int answerBytes = type == kQuery ? AnswerLength(frame) + 1 : 1;
+        Out(std::vector<uint8_t>(static_cast<size_t>(answerBytes), kGarbledByte).data(), answerBytes);
+        return;
+    }
     const bool refused = !FrameValid(frame) || static_cast<int>(record_.frames.size()) == options_.faults.nakCommand;
     if (type == kQuery) {
         const std::vector<uint8_t> answer = refused ? std::vector<uint8_t>{} : QueryAnswer(frame);

@@ -1,6 +1,8 @@
 // The alignment link against the simulated repeater over a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "alignment/align_link.h"
 #include "alignment/align_protocol.h"
 #include "link_fixture.h"
@@ -73,6 +75,26 @@ TEST_F(AlignLinkTest, ARefusedCommandTakesTheLinkOfflineForGood) {
     EXPECT_EQ(Seen().frames.size(), 2u);
 }
 
+// A repeater that answers every command with 0xEE bytes: no reading is taken from
+// it, and the link goes offline saying so.
+TEST_F(AlignLinkTest, AnAnswerThatIsNoAnswerTakesTheLinkOffline) {
+    const std::function<bool(TAlignmentSession&)> commands[] = {
+        [](TAlignmentSession& s) { return s.ReadRam(0x00BE, 5).has_value(); },
+        [](TAlignmentSession& s) { return s.WriteRam(0x01F7, "AB"); },
+    };
+    for (const auto& command : commands) {
+        Start({.faults = {.garbledAnswers = true}});
+        ASSERT_EQ(Enter(), kLinkOk);
+        TAlignmentSession session(doc_, image_, link_.get());
+        EXPECT_FALSE(command(session));
+        EXPECT_FALSE(link_->Online());
+        EXPECT_EQ(events_.OnlyMessage(), "Alignment answer error");
+        EXPECT_FALSE(session.ReadTxPd()) << "nothing is sent once offline";
+        EXPECT_EQ(Seen().frames.size(), 1u);
+        events_.messages.clear();
+    }
+}
+
 TEST_F(AlignLinkTest, AFrameWithABadChecksumIsRefused) {
     Start();
     ASSERT_EQ(Enter(), kLinkOk);
@@ -110,6 +132,16 @@ TEST_F(AlignLinkTest, ARepeaterThatNeverAnswersWaitsForCancel) {
     EXPECT_FALSE(link_->Online());
     EXPECT_TRUE(events_.messages.empty());
     EXPECT_EQ(doc_.SerialNumber, "00000000");
+}
+
+// With a time for an answer set, a repeater that reads but never answers the hold ends with "Timeout".
+TEST_F(AlignLinkTest, ATimeForAnAnswerEndsAHoldThatIsNeverAnswered) {
+    Start({.faults = {.silentHold = true}});
+    link_->FirstAnswerTimeout = std::chrono::seconds(1);
+    EXPECT_EQ(Enter(), kLinkTimeout);
+    EXPECT_FALSE(link_->Online());
+    EXPECT_EQ(events_.OnlyMessage(), "Timeout");
+    EXPECT_EQ(doc_.SerialNumber, "00000000") << "the document read is not taken";
 }
 
 TEST_F(AlignLinkTest, APortThatDoesNotOpenStaysOffline) {

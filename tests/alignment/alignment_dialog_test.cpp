@@ -329,6 +329,31 @@ private slots:
         QApplication::setPalette(before);
     }
 
+    // A repeater that answers its first command (the channel chosen at opening)
+    // with bytes that are no answer: one error, and the dialog goes on offline.
+    void anAnswerThatIsNoAnswerIsAnErrorAndTheLinkGoesOffline() {
+        SimRadio radio = MakeSimRadio();
+        SimRepeater sim(radio.image, {.faults = {.garbledAnswers = true}});
+        ScriptedPrompts prompts;
+        TDocumentSession main(prompts, {});
+        main.Doc.SetDefaults();
+        ScratchFolder scratch("align-garbled");
+        AlignmentJob job;
+        job.port = sim.Path();
+        job.backupFolder = (scratch / "backups").string();
+        TfrmAlignment dialog(main, job);
+        MessageBoxCatcher boxes;
+        RunDialog(dialog, [&] {
+            QVERIFY(!dialog.Online());
+            dialog.findChild<QPushButton*>("btnRssi")->click();
+            QCOMPARE(dialog.findChild<QPushButton*>("btnRssi")->parentWidget()->findChild<QLabel*>()->text(), QString());
+        });
+        sim.Stop();
+        QCOMPARE(boxes.Texts(), QStringList{"Alignment answer error"});
+        QCOMPARE(boxes.boxes.front().icon, QMessageBox::Critical);
+        QCOMPARE(sim.Sim().Record().frames.size(), size_t(1));
+    }
+
     void onlineItTakesTheRepeatersDataSendsPageCommandsAndFinishes() {
         SimRadio radio = MakeSimRadio([](TQVmem& doc) {
             doc.BandLowerEdge = 450'000'000;

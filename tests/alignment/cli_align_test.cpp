@@ -94,6 +94,16 @@ TEST_F(CliAlign, AFailedStepEndsTheScriptWithNothingSentAfterIt) {
     EXPECT_EQ(Lines(log_).size(), 3u);
 }
 
+TEST_F(CliAlign, AnAnswerThatIsNoAnswerFailsItsStep) {
+    StartSim(BenchRadio().image, {"--garbled-answers", "--log", log_.string()});
+    EXPECT_EQ(Cli(Align("rssi read 00BE 5")), 1);
+    EXPECT_TRUE(Says("qv72-cli: Alignment answer error\n")) << output;
+    EXPECT_TRUE(Says("step 1 (rssi) failed; nothing more was sent")) << output;
+    EXPECT_FALSE(Says("238")) << output;
+    StopSim();
+    EXPECT_EQ(Lines(log_).size(), 1u);
+}
+
 TEST_F(CliAlign, AChannelNotInUseFailsItsStep) {
     StartSim(BenchRadio().image, {"--log", log_.string()});
     EXPECT_EQ(Cli(Align("channel 9 ptt on")), 1);
@@ -124,12 +134,35 @@ TEST_F(CliAlign, AWrongScriptIsAUsageErrorBeforeThePortIsTried) {
         {"align --port ttyNONE channel 33", "the channel is 1 to 32"},
         {"align --port ttyNONE rx fast", "not a frequency in MHz"},
         {"align --port ttyNONE --wait soon rssi", "--wait needs a number"},
+        {"align --port ttyNONE --timeout 0 rssi", "--timeout needs a whole number of seconds above 0"},
         {"align --port ttyNONE dance", "unknown step \"dance\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Cli(c.args), 2) << c.args;
         EXPECT_TRUE(Says(c.says)) << c.args << ": " << output;
         EXPECT_FALSE(Says("Problem on COM port")) << c.args;
+    }
+}
+
+// A repeater that stays silent or babbles, at the first answer or at the hold,
+// ends a script with --timeout within about a second of its figure, the port closed.
+TEST_F(CliAlign, ATimeoutEndsAWaitForARepeaterThatNeverAnswers) {
+    for (const char* fault : {"--silent", "--chatter", "--chatter-hold"}) {
+        StartSim(BenchRadio().image, {fault, "--log", log_.string()});
+        const bool reads = std::string(fault) == "--chatter-hold";
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(Cli(Align("--timeout 1 rssi")), 1) << fault;
+        const auto waited = std::chrono::steady_clock::now() - started;
+        EXPECT_TRUE(Says("qv72-cli: Timeout\n")) << fault << ": " << output;
+        EXPECT_EQ(Says("................................."), reads) << fault << ": " << output;
+        if (!reads) {
+            EXPECT_LT(waited, std::chrono::milliseconds(3000)) << fault;
+            // The port was closed: the next script gets as far as the same wait.
+            EXPECT_EQ(Cli(Align("--timeout 1 rssi")), 1) << fault;
+        }
+        EXPECT_FALSE(Says("Problem on COM port")) << fault << ": " << output;
+        StopSim();
+        EXPECT_TRUE(Lines(log_).empty()) << fault << ": nothing is sent after a timeout";
     }
 }
 

@@ -1,7 +1,11 @@
 // A second start hands its data file to the running program, whose window opens
 // it as File > Open would.
 #include <QDialog>
+#include <QProcess>
 #include <QtTest>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "app/main_window.h"
 #include "app/single_instance.h"
@@ -46,7 +50,7 @@ private slots:
         QCOMPARE(w.Session().CurrentFileName, given);
         QCOMPARE(w.Document().SerialNumber, std::string("1B000001"));
         w.OpenHandedFile(handed);
-        QCOMPARE(w.Session().CurrentFileName, handed);
+        QTRY_COMPARE(w.Session().CurrentFileName, handed);
         QCOMPARE(w.Document().SerialNumber, std::string("1B000002"));
         QCOMPARE(prompts.errors, std::vector<std::string>{});
     }
@@ -64,7 +68,7 @@ private slots:
         {
             TfrmMain w(std::move(options));
             w.OpenHandedFile(name);
-            QCOMPARE(w.Session().CurrentFileName, name);
+            QTRY_COMPARE(w.Session().CurrentFileName, name);
             QVERIFY(w.close());
         }
         TIniData ini;
@@ -89,7 +93,7 @@ private slots:
         w.SetModified();
         prompts.answers = {SaveAnswer::Cancel};
         w.OpenHandedFile(b.toStdString());
-        QCOMPARE(prompts.questions, 1);
+        QTRY_COMPARE(prompts.questions, 1);
         QCOMPARE(w.Document().SerialNumber, std::string("1B000001"));
         QVERIFY(w.Modified());
 
@@ -110,8 +114,79 @@ private slots:
 
         // A file that has gone is reported.
         w.OpenHandedFile(folder.File(QStringLiteral("gone.Q72")).toStdString());
-        QCOMPARE(prompts.errors, std::vector<std::string>{kFileNotFound});
+        QTRY_COMPARE(prompts.errors, std::vector<std::string>{kFileNotFound});
         QCOMPARE(prompts.unscripted, 0);
+    }
+
+    // A raw client pours 50 messages of made-up names into the socket, one after
+    // the other: they are one burst, and the burst makes one message. A name after
+    // a pause is a burst of its own.
+    void aFloodOfNamesMakesOneMessage() {
+        QTemporaryDir runtime;
+        TSingleInstance running(runtime.path());
+        QVERIFY(running.Acquire());
+        ProgramFolder folder;
+        ScriptedPrompts prompts;
+        TfrmMain w(ScriptedOptions(folder, prompts));
+        QVERIFY(running.Listen([&w](const std::string& path) { w.OpenHandedFile(path); }));
+
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketName = QFile::encodeName(runtime.path() + QStringLiteral("/QV72_Win.socket"));
+        std::memcpy(address.sun_path, socketName.constData(), socketName.size());
+        // A connection once the program has room for it.
+        const auto connected = [&address] {
+            for (QElapsedTimer waited; !waited.isValid() || waited.elapsed() < 5000; QCoreApplication::processEvents()) {
+                if (!waited.isValid()) waited.start();
+                const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+                close(fd);
+            }
+            return -1;
+        };
+        for (int message = 0; message < 50; ++message) {
+            const int client = connected();
+            QVERIFY(client >= 0);
+            QByteArray garbage;
+            for (int name = 0; name < 20; ++name) garbage += "nothing-" + QByteArray::number(message * 20 + name) + '\0';
+            QCOMPARE(send(client, garbage.constData(), size_t(garbage.size()), MSG_NOSIGNAL), ssize_t(garbage.size()));
+            close(client);
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(prompts.errors.size(), size_t(1));
+        QTest::qWait(500);
+        QCOMPARE(prompts.errors.size(), size_t(1));
+        QVERIFY2(prompts.errors.front().rfind(std::string(kFileNotFound) + "\r\n", 0) == 0,
+                 prompts.errors.front().c_str());
+        QVERIFY(prompts.errors.front().find("more files handed over at the same time") != std::string::npos);
+        QVERIFY(w.windowTitle().startsWith(QStringLiteral("<none>")));
+
+        QTest::qWait(2100);
+        w.OpenHandedFile(folder.File(QStringLiteral("gone.Q72")).toStdString());
+        QTRY_COMPARE(prompts.errors.size(), size_t(2));
+        QCOMPARE(prompts.errors.back(), std::string(kFileNotFound));
+    }
+
+    // A folder in the socket's place: the second start says so and fails at once.
+    void aSecondStartThatCannotHandOverSaysSo() {
+        QTemporaryDir runtime;
+        TSingleInstance running(runtime.path());
+        QVERIFY(running.Acquire());
+        QVERIFY(QDir().mkpath(runtime.path() + QStringLiteral("/QV72_Win.socket")));
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        second.setProcessEnvironment(environment);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        second.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qv72"), {QStringLiteral("site.Q72")});
+        QVERIFY(second.waitForFinished(10'000));
+        QVERIFY(elapsed.elapsed() < 2000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(second.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("site.Q72 was not handed over")) && said.contains(QStringLiteral("is a folder")),
+                 qPrintable(said));
     }
 };
 

@@ -10,6 +10,7 @@
 
 #include "../core/app_scripted_prompts.h"
 #include "app/app_paths.h"
+#include "app/main_window.h"
 #include "session/app_session.h"
 #include "files/data_file.h"
 
@@ -67,3 +68,11 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// A window's options over a program folder, its questions answered by a script.
+inline TMainOptions ScriptedOptions(const ProgramFolder& folder, ScriptedPrompts& prompts) {
+    TMainOptions options;
+    options.folders = folder.Folders();
+    options.prompts = &prompts;
+    return options;
+}

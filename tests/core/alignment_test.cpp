@@ -53,6 +53,27 @@ TEST(AlignFrames, AddressesWrapAndAnswerLengths) {
     EXPECT_FALSE(FrameValid(broken));
 }
 
+// An answer is the repeater's answer to its query only in type, length, code and checksum.
+TEST(AlignFrames, AnswersAreChecked) {
+    const Frame rssi = Query(kReadRssi), read = ReadMemory(MemoryAddress(0x00BE), 2);
+    const auto answer = [](Bytes bytes) {
+        bytes.push_back(0);
+        FillChecksum(bytes);
+        return bytes;
+    };
+    const struct { const char* what; const Frame& query; Bytes answer; bool valid; } cases[] = {
+        {"reading", rssi, answer({0x31, 0x04, 0x11, 57}), true},
+        {"memory", read, answer({0x31, 0x05, 0x01, 0x3C, 0x05}), true},
+        {"babble", rssi, Bytes(5, 0xEE), false},
+        {"wrong type", rssi, answer({0x30, 0x04, 0x11, 57}), false},
+        {"wrong code", rssi, answer({0x31, 0x04, 0x12, 57}), false},
+        {"wrong length byte", read, answer({0x31, 0x04, 0x01, 0x3C, 0x05}), false},
+        {"short", read, answer({0x31, 0x04, 0x01, 0x3C}), false},
+        {"bad checksum", rssi, {0x31, 0x04, 0x11, 57, 0x00}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AnswerValid(c.query, c.answer), c.valid) << c.what;
+}
+
 TEST(AlignFrames, RamTexts) {
     EXPECT_EQ(ParseHexData("ABC"), (Bytes{0x0A, 0xBC}));
     EXPECT_EQ(ParseHexData("0abc"), (Bytes{0x0A, 0xBC}));
@@ -140,7 +161,8 @@ TEST(AlignChannels, ChannelOneIsOfferedWhateverItsStoredFlag) {
 
 TEST_F(Alignment, ByteCommitClampsAndSends) {
     struct Case { const char* text; const char* shown; uint8_t sent; };
-    const Case cases[] = {{"300", "255", 0xFF}, {"abc", "0", 0x00}, {" 42 ", "42", 42}, {"-5", "0", 0}};
+    const Case cases[] = {{"300", "255", 0xFF}, {"abc", "0", 0x00}, {" 42 ", "42", 42}, {"-5", "0", 0},
+                          {"99999999999", "255", 0xFF}};
     for (const Case& c : cases) {
         link.sent.clear();
         const CommitResult r = session.CommitField(F("edtWide2"), c.text, "101");
@@ -167,6 +189,9 @@ TEST_F(Alignment, AdjustPointsKeepTheirOrder) {
     EXPECT_EQ(session.CommitField(F("edtAFreq2"), "450", "460.00000").text, "460.00000");
     // Clamped to the band, then still below point 2.
     EXPECT_EQ(session.CommitField(F("edtAFreq1"), "300", "450.00000").text, "450.00000");
+    // A number of any length is the band's upper edge, not its lower one.
+    EXPECT_EQ(session.CommitChannelFrequency(true, "99999999999999999999999"), "490.00000");
+    EXPECT_EQ(session.CommitChannelFrequency(false, std::string(400, '9')), "490.00000");
 
     link.sent.clear();
     const CommitResult r = session.CommitField(F("edtAFreq2"), "455,5", "460.00000");

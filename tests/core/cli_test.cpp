@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -219,6 +220,44 @@ TEST_F(CliTest, ReportPrintsFivePagesOfText) {
     EXPECT_EQ(Cli("report").exitCode, 2);
 }
 
+
+// Texts from a data file cannot steer the terminal or fake lines, pages or
+// KEY=value pairs: their control characters are shown, each value stays on its line.
+TEST_F(CliTest, TextOutputShowsControlCharactersOfTheFile) {
+    TQVmem doc;
+    doc.SetDefaults();
+    doc.CwMessage[0] = "A\x1B]0;owned\aB";
+    doc.CwMessage[1] = "X\ncommon.edtVol=14\f\x7F";
+    doc.Channels.Items(0).CwId = "\x1B[2J";
+    TMap72 image;
+    ASSERT_TRUE(SaveDataFile(Path("hostile.Q72"), doc, image).ok);
+    const auto onlyTheirOwnBreaks = [](const std::string& out, bool pages) {
+        for (char c : out)
+            if ((static_cast<unsigned char>(c) < 0x20 || c == 0x7F) && c != '\n' && !(pages && c == '\f')) return false;
+        return true;
+    };
+
+    const CliRun report = Cli("report " + Path("hostile.Q72"));
+    ASSERT_EQ(report.exitCode, 0) << Err();
+    EXPECT_TRUE(onlyTheirOwnBreaks(report.out, true));
+    EXPECT_NE(report.out.find("A\\x1B]0;owned\\aB"), std::string::npos);
+    EXPECT_NE(report.out.find("X\\ncommon.edtVol=14\\f\\x7F"), std::string::npos);
+    EXPECT_EQ(std::count(report.out.begin(), report.out.end(), '\f'), 4) << "the five pages stay five";
+
+    // The file's name in the header: UTF-8 letters stay, a C1 control and a byte that is no UTF-8 are shown.
+    const std::string named = Path("caf\xC3\xA9\xC2\x9B\xFF.Q72");
+    std::filesystem::copy_file(Path("hostile.Q72"), named);
+    const CliRun header = Cli("report '" + named + "'");
+    EXPECT_NE(header.out.find("File Name:  caf\xC3\xA9\\u009B\\xFF.Q72\n"), std::string::npos) << header.out.substr(0, 300);
+
+    const CliRun got = Cli("get " + Path("hostile.Q72") + " cwmes.edtMes1 cwmes.edtMes2");
+    ASSERT_EQ(got.exitCode, 0) << Err();
+    EXPECT_EQ(got.out, "cwmes.edtMes1=A\\x1B]0;owned\\aB\ncwmes.edtMes2=X\\ncommon.edtVol=14\\f\\x7F\n");
+    const CliRun all = Cli("get " + Path("hostile.Q72"));
+    EXPECT_TRUE(onlyTheirOwnBreaks(all.out, false));
+    const CliRun info = Cli("info " + Path("hostile.Q72"));
+    EXPECT_TRUE(onlyTheirOwnBreaks(info.out, false));
+}
 
 TEST_F(CliTest, ReportPdfHasOnePageEachOnTheChosenPaper) {
     const std::string file = std::string(QV72_BIN_DIR) + "/default.Q72";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
+
 #include "model/decimal.h"
 #include "model/qvmem.h"
 
@@ -91,6 +94,30 @@ const NumberCase kDecimalTexts[] = {
     {"1.5", true, 1.5}, {"-0.25", true, -0.25}, {"+2", true, 2}, {"146.0125", true, 146.0125},
     {"", false, 0}, {"+-1.5", false, 0}, {"1e3", false, 0}, {"inf", false, 0}, {"1,5", false, 0}, {"1.5x", false, 0},
 };
+
+// Typed numbers of any length are numbers: beyond the type, its limit of their sign.
+TEST(NumberTexts, TypedNumbersOfAnyLengthSaturate) {
+    const std::string pastDouble(400, '9'), belowDouble = "-0." + std::string(400, '0') + "1";
+    const struct { std::string text; bool ok; double asDouble; int asInt; } cases[] = {
+        {"12", true, 12, 12},
+        {"2147483648", true, 2147483648.0, INT_MAX},
+        {"-99999999999", true, -99999999999.0, INT_MIN},
+        {"+" + pastDouble, true, DBL_MAX, INT_MAX},
+        {"-" + pastDouble, true, -DBL_MAX, INT_MIN},
+        {belowDouble, true, 0, 0},
+        {"1" + pastDouble + "x", false, 0, 0},
+        {"+-" + pastDouble, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        double d = -99;
+        EXPECT_EQ(ParseTypedDouble(c.text, d), c.ok) << c.text.substr(0, 20);
+        EXPECT_EQ(d, c.ok ? c.asDouble : -99) << c.text.substr(0, 20);
+        if (c.text.find('.') != std::string::npos) continue;  // no whole number
+        int i = -99;
+        EXPECT_EQ(ParseTypedInt(c.text, i), c.ok) << c.text.substr(0, 20);
+        EXPECT_EQ(i, c.ok ? c.asInt : -99) << c.text.substr(0, 20);
+    }
+}
 
 TEST(NumberTexts, WholeTextWithAtMostOneSign) {
     for (const auto& c : kIntegerTexts) {

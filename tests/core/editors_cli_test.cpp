@@ -40,6 +40,15 @@ TEST_F(EditorVerbsTest, SetTypesValuesAsTheDialogDoesAndGetShowsThem) {
     EXPECT_EQ(doc.FanFailSubRepeatPenalty, 1);
     const CliRun got = Cli("get " + Path("out.Q72") + " common.edtVol common.edtBTot common.cmbSql common.cbxFMSP");
     EXPECT_EQ(got.out, "common.edtVol=12.5 V\ncommon.edtBTot=05:50\ncommon.cmbSql=Noise + RSSI\ncommon.cbxFMSP=1\n");
+
+    // Numbers past the field's range are its maximum, however many digits they have.
+    ASSERT_EQ(Cli("set " + Path("in.Q72") + " -o " + Path("big.Q72") +
+                  " common.edtSQ=2147483648 common.edtTFreq=4000000000 common.edtVol=99999999999999999999")
+                  .exitCode,
+              0)
+        << Err();
+    EXPECT_EQ(Cli("get " + Path("big.Q72") + " common.edtSQ common.edtTFreq common.edtVol").out,
+              "common.edtSQ=255\ncommon.edtTFreq=3000 Hz\ncommon.edtVol=14.0 V\n");
 }
 
 // Bytes after the image are no part of a data file: an unchanged image is

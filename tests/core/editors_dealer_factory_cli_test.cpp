@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -93,41 +94,47 @@ TEST_F(DealerFactoryCliTest, FactoryPasswordCheckedAgainstTheUsersSettings) {
     EXPECT_EQ(setWith("site-secret"), 0) << Err();
 }
 
-TEST_F(DealerFactoryCliTest, CtrlCAtThePasswordPromptLeavesTheTerminalEchoing) {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(::grantpt(master), 0);
-    ASSERT_EQ(::unlockpt(master), 0);
-    const std::string terminal = ::ptsname(master);
-    const std::string program = std::string(QV72_BIN_DIR) + "/qv72-cli";
-    const std::string in = Path("in.Q72"), out = Path("out.Q72"), err = Path("err.txt");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::setsid();
-        const int tty = ::open(terminal.c_str(), O_RDWR);
-        const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(tty, STDIN_FILENO);
-        ::dup2(errors, STDERR_FILENO);
-        ::execl(program.c_str(), program.c_str(), "set", in.c_str(), "-o", out.c_str(), "--mode", "factory",
-                "pll.edtTRFreq=14.4", static_cast<char*>(nullptr));
-        ::_exit(127);
+// Whatever signal ends the program at the prompt, the terminal echoes again.
+TEST_F(DealerFactoryCliTest, ASignalAtThePasswordPromptLeavesTheTerminalEchoing) {
+    for (const int signal : {SIGINT, SIGTERM, SIGQUIT, SIGHUP}) {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        const std::string terminal = ::ptsname(master);
+        const std::string program = std::string(QV72_BIN_DIR) + "/qv72-cli";
+        const std::string in = Path("in.Q72"), out = Path("out.Q72"), err = Path("err.txt");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setsid();
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            const int tty = ::open(terminal.c_str(), O_RDWR);
+            const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(tty, STDIN_FILENO);
+            ::dup2(errors, STDERR_FILENO);
+            ::execl(program.c_str(), program.c_str(), "set", in.c_str(), "-o", out.c_str(), "--mode", "factory",
+                    "pll.edtTRFreq=14.4", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        const int tty = ::open(terminal.c_str(), O_RDWR | O_NOCTTY);
+        const auto echoing = [tty] {
+            termios t{};
+            return ::tcgetattr(tty, &t) == 0 && (t.c_lflag & ECHO) != 0;
+        };
+        for (int waited = 0; waited < 5000 && (Err().find("Password: ") == std::string::npos || echoing());
+             waited += 10)
+            ::usleep(10'000);
+        EXPECT_FALSE(echoing()) << "the prompt switched echo off; signal " << signal;
+        ::kill(child, signal);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+        EXPECT_TRUE(echoing()) << "signal " << signal;
+        EXPECT_FALSE(std::filesystem::exists(out));
+        ::close(tty);
+        ::close(master);
     }
-    const int tty = ::open(terminal.c_str(), O_RDWR | O_NOCTTY);
-    const auto echoing = [tty] {
-        termios t{};
-        return ::tcgetattr(tty, &t) == 0 && (t.c_lflag & ECHO) != 0;
-    };
-    for (int waited = 0; waited < 5000 && (Err().find("Password: ") == std::string::npos || echoing()); waited += 10)
-        ::usleep(10'000);
-    EXPECT_FALSE(echoing()) << "the prompt switched echo off";
-    ::kill(child, SIGINT);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
-    EXPECT_TRUE(echoing());
-    EXPECT_FALSE(std::filesystem::exists(out));
-    ::close(tty);
-    ::close(master);
 }
 
 }  // namespace

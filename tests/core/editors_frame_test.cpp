@@ -6,10 +6,18 @@
 #include "editors/editor_session.h"
 #include "editors/mbank_rules.h"
 #include "editors/value_rules.h"
+#include "files/text_rules.h"
 
 using namespace editors;
 
 namespace {
+
+// A whole-number field that takes a sign, as the compensation tables' fields.
+ValueRule SignedWhole(int min, int max) {
+    ValueRule rule = WholeValue(min, max, "", {.dropNonDigits = false, .invalid = WholeInvalid::Zero});
+    rule.filter = keys::SignedDigitKey;
+    return rule;
+}
 
 struct ParseCase {
     const char* name;
@@ -20,6 +28,7 @@ struct ParseCase {
 
 TEST(ValueField, ParsesClampsRoundsAndFormats) {
     const TQVmem doc;
+    const std::string pastDouble(400, '9'), belowDouble = "0." + std::string(400, '0') + "1";
     const ParseCase cases[] = {
         {"comma mark", DecimalValue(10, 14, 1, "V"), "12,5", "12.5 V"},
         {"dot mark", DecimalValue(10, 14, 1, "V"), "12.5", "12.5 V"},
@@ -41,6 +50,14 @@ TEST(ValueField, ParsesClampsRoundsAndFormats) {
         {"tot clamp", MinutesValue(6000, 10), "99999", "60:00"},
         {"tot carry past the hour capped", MinutesValue(6000, 10), "5975", "60:00"},
         {"tot last seconds capped", MinutesValue(6000, 10), "5999", "60:00"},
+        // A number above the maximum shows as the maximum however many digits it has.
+        {"whole past int", WholeValue(0, 255, ""), "2147483648", "255"},
+        {"whole far past int", WholeValue(300, 3000, "Hz", {.step = 10}), "4000000000", "3000 Hz"},
+        {"whole signed past int", SignedWhole(-128, 127), "-99999999999", "-128"},
+        {"tot past int", MinutesValue(6000, 10), "99999999999", "60:00"},
+        {"decimal past int", DecimalValue(10, 14, 1, "V"), "99999999999999999999", "14.0 V"},
+        {"decimal past double", DecimalValue(10, 14, 1, "V"), pastDouble.c_str(), "14.0 V"},
+        {"decimal below double", DecimalValue(0, 14, 1, "V"), belowDouble.c_str(), "0.0 V"},
     };
     for (const ParseCase& c : cases) {
         const double v = c.rule.parse(Filtered(c.typed, c.rule.filter), doc);

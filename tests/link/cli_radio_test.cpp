@@ -1,5 +1,7 @@
 // qv72-cli's radio verbs as a user runs them: the programs qv72-cli and
 // qv72-sim, talking over a pseudo-terminal.
+#include <chrono>
+
 #include "cli_fixture.h"
 #include "grid/channel_cells.h"
 #include "link/clone_protocol.h"
@@ -143,10 +145,13 @@ TEST_F(CliRadio, TheNarrowbandCautionWritesOnlyWithYesAndNarrowed) {
 
 TEST_F(CliRadio, ATimeoutEndsAWaitForARepeaterThatNeverAnswers) {
     // Silent, or chattering bytes that are neither ACK nor the prompt.
+    // It ends within about a second of its figure.
     for (const char* fault : {"--silent", "--chatter"}) {
         StartSim(MakeRadio().image, {fault});
         const fs::path out = dir_ / "read.Q72";
+        const auto started = std::chrono::steady_clock::now();
         EXPECT_EQ(Cli("read --port " + port_ + " -o " + out.string() + " --timeout 1"), 1) << fault;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3000)) << fault;
         EXPECT_TRUE(Says("Waiting for the repeater\u2026 (Ctrl-C to stop)")) << output;
         EXPECT_TRUE(Says("qv72-cli: Timeout\n")) << fault << ": " << output;
         EXPECT_FALSE(fs::exists(out));

@@ -26,11 +26,7 @@ editors::ValueRule ByteRule(int max) {
     editors::ValueRule rule;
     rule.max = max;
     rule.filter = keys::DigitKey;
-    rule.parse = [max](const std::string& text, const TQVmem&) {
-        int v = 0;
-        if (!ParseInt(Trim(text), v)) v = 0;
-        return static_cast<double>(std::clamp(v, 0, max));
-    };
+    rule.parse = [max](const std::string& text, const TQVmem&) { return static_cast<double>(EnteredByte(text, max)); };
     rule.display = [](double v) { return std::to_string(static_cast<int>(v)); };
     rule.bare = rule.display;
     return rule;
@@ -67,7 +63,7 @@ void TfrmAlignment::Hint(QWidget* w, const std::string& text, bool select) {
 }
 
 TValueEdit* TfrmAlignment::MakeValueEdit(const AlignField& field, QWidget* parent) {
-    auto* edit = new TValueEdit(field.row->kind == FieldKind::Byte ? ByteRule(255) : MegahertzRule(),
+    auto* edit = new TValueEdit(field.row->kind == FieldKind::Byte ? ByteRule(kByteMax) : MegahertzRule(),
                                 session_->Document(), parent);
     edit->setObjectName(Q(field.name));
     edit->setFixedWidth(field.row->kind == FieldKind::Byte ? kByteWidth : kFrequencyWidth);
@@ -196,7 +192,7 @@ QWidget* TfrmAlignment::BuildChannelPage() {
     edtRamAdd_->SetTypedLength(align_protocol::kAddressDigits);
     edtRamAdd_->SetFieldValue({0, align_protocol::AddressText("")});
     Hint(edtRamAdd_, "Edit EEPROM Address", false);
-    edtRamLen_ = new TValueEdit(ByteRule(128), session_->Document(), ram);
+    edtRamLen_ = new TValueEdit(ByteRule(align_protocol::kMaxReadBytes), session_->Document(), ram);
     edtRamLen_->setObjectName("edtRamLen");
     edtRamLen_->SetValue(1);
     Hint(edtRamLen_, "Edit Data Length", false);
