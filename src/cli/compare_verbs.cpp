@@ -5,13 +5,18 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "cli/terminal_text.h"
 #include "files/data_file.h"
 
 namespace cli {
 
 void PrintDifferences(std::ostream& out, const std::vector<compare::Difference>& differences, bool json) {
     if (!json) {
-        out << compare::DifferenceText(differences);
+        // A file's texts may hold control characters: shown, so that each difference stays one line.
+        for (compare::Difference d : differences) {
+            for (std::string* text : {&d.label, &d.before, &d.after}) *text = VisibleText(*text);
+            out << compare::DifferenceLine(d) << '\n';
+        }
         return;
     }
     nlohmann::ordered_json list = nlohmann::ordered_json::array();

@@ -257,6 +257,14 @@ TEST_F(CliTest, TextOutputShowsControlCharactersOfTheFile) {
     EXPECT_TRUE(onlyTheirOwnBreaks(all.out, false));
     const CliRun info = Cli("info " + Path("hostile.Q72"));
     EXPECT_TRUE(onlyTheirOwnBreaks(info.out, false));
+
+    TQVmem plain;
+    plain.SetDefaults();
+    ASSERT_TRUE(SaveDataFile(Path("plain.Q72"), plain, image).ok);
+    const CliRun diff = Cli("diff " + Path("plain.Q72") + " " + Path("hostile.Q72"));
+    ASSERT_EQ(diff.exitCode, 1) << Err();
+    EXPECT_TRUE(onlyTheirOwnBreaks(diff.out, false));
+    EXPECT_NE(diff.out.find(" -> X\\ncommon.edtVol=14\\f\\x7F\n"), std::string::npos) << diff.out;
 }
 
 TEST_F(CliTest, ReportPdfHasOnePageEachOnTheChosenPaper) {
