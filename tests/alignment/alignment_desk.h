@@ -24,6 +24,11 @@ struct Desk {
         main.Image.Encode(main.Doc);
         job.port = (scratch / "ttyNONE").string();
     }
+    // The job on a (simulated) repeater's line, its backups kept in the scratch folder.
+    void OnRepeater(const std::string& port) {
+        job.port = port;
+        job.backupFolder = (scratch / "backups").string();
+    }
 };
 
 // The dialog runs modally until the test has done its part.

@@ -64,19 +64,14 @@ private slots:
         QFETCH(QString, how);
         SimRadio radio = MakeSimRadio();
         SimRepeater sim(radio.image, {.faults = {.silent = true}});
-        ScriptedPrompts prompts;
-        TDocumentSession main(prompts, {});
-        main.Doc.SetDefaults();
-        main.Doc.SerialNumber = "KEEPME01";
-        ScratchFolder scratch("align-cancel");
-        AlignmentJob job;
-        job.port = sim.Path();
-        job.backupFolder = (scratch / "backups").string();
+        Desk desk("align-cancel");
+        desk.OnRepeater(sim.Path());
+        desk.main.Doc.SerialNumber = "KEEPME01";
         // Opened from a main window, whose contents are greyed while the link waits.
         QMainWindow window;
         auto* contents = new QLabel(QStringLiteral("grid"));
         window.setCentralWidget(contents);
-        TfrmAlignment dialog(main, job, &window);
+        TfrmAlignment dialog(desk.main, desk.job, &window);
         auto* link = dialog.findChild<TfrmRadio*>();
         QVERIFY(link);
         MessageBoxCatcher boxes;
@@ -100,7 +95,7 @@ private slots:
             QVERIFY(contents->isEnabled());
             QVERIFY(!link->isVisible());
             QVERIFY(!dialog.Online());
-            QCOMPARE(main.Doc.SerialNumber, std::string("KEEPME01"));
+            QCOMPARE(desk.main.Doc.SerialNumber, std::string("KEEPME01"));
         });
         sim.Stop();
         QVERIFY(boxes.Texts().isEmpty());
@@ -133,14 +128,9 @@ private slots:
     void aTimeoutOnEntryIsAnErrorBoxAndGivesTheKeyboardBack() {
         SimRadio radio = MakeSimRadio();
         SimRepeater sim(radio.image, {.faults = {.stopInBlock = 2}});
-        ScriptedPrompts prompts;
-        TDocumentSession main(prompts, {});
-        main.Doc.SetDefaults();
-        ScratchFolder scratch("align-timeout");
-        AlignmentJob job;
-        job.port = sim.Path();
-        job.backupFolder = (scratch / "backups").string();
-        TfrmAlignment dialog(main, job);
+        Desk desk("align-timeout");
+        desk.OnRepeater(sim.Path());
+        TfrmAlignment dialog(desk.main, desk.job);
         auto* link = dialog.findChild<TfrmRadio*>();
         MessageBoxCatcher boxes;
         QTimer::singleShot(0, &dialog, [&] {
@@ -207,14 +197,9 @@ private slots:
     void anAnswerThatIsNoAnswerIsAnErrorAndTheLinkGoesOffline() {
         SimRadio radio = MakeSimRadio();
         SimRepeater sim(radio.image, {.faults = {.garbledAnswers = true}});
-        ScriptedPrompts prompts;
-        TDocumentSession main(prompts, {});
-        main.Doc.SetDefaults();
-        ScratchFolder scratch("align-garbled");
-        AlignmentJob job;
-        job.port = sim.Path();
-        job.backupFolder = (scratch / "backups").string();
-        TfrmAlignment dialog(main, job);
+        Desk desk("align-garbled");
+        desk.OnRepeater(sim.Path());
+        TfrmAlignment dialog(desk.main, desk.job);
         MessageBoxCatcher boxes;
         RunDialog(dialog, [&] {
             QVERIFY(!dialog.Online());

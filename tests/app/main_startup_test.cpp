@@ -28,14 +28,6 @@
 class MainStartupTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> Start(const ProgramFolder& folder, QStringList parameters, SessionPrompts* prompts) {
-        TMainOptions options;
-        for (const QString& p : parameters) options.parameters.push_back(p.toStdString());
-        options.folders = folder.Folders();
-        options.today = QDate(2026, 6, 1);
-        options.prompts = prompts;
-        return std::make_unique<TfrmMain>(std::move(options));
-    }
 private slots:
     void startArguments_data();
     void startArguments();
@@ -88,7 +80,7 @@ void MainStartupTest::startArguments() {
             QTest::keyClick(field, Qt::Key_Return);
         });
     ScriptedPrompts prompts;
-    auto w = Start(folder, parameters, &prompts);
+    auto w = StartMain(folder, parameters, &prompts);
     QCOMPARE(static_cast<int>(w->AccessMode()), mode);
     QVERIFY2(w->windowTitle().startsWith(captionStart), qPrintable(w->windowTitle()));
     QVERIFY2(w->windowTitle().endsWith(captionEnd), qPrintable(w->windowTitle()));
@@ -103,7 +95,7 @@ void MainStartupTest::wrongFactoryPasswordGivesNormalMode() {
         QTest::keyClick(field, Qt::Key_Return);
     });
     ScriptedPrompts prompts;
-    auto w = Start(folder, {"-F"}, &prompts);
+    auto w = StartMain(folder, {"-F"}, &prompts);
     QCOMPARE(w->AccessMode(), TAccessMode::Normal);
     QCOMPARE(w->windowTitle(), QStringLiteral("<none> - QV72_Win for HLM-7200 Series"));
 }
@@ -111,7 +103,7 @@ void MainStartupTest::wrongFactoryPasswordGivesNormalMode() {
 void MainStartupTest::modeEnablesNoDialogsThatDoNotExistYet() {
     ProgramFolder folder;
     ScriptedPrompts prompts;
-    auto w = Start(folder, {"/D"}, &prompts);
+    auto w = StartMain(folder, {"/D"}, &prompts);
     QCOMPARE(w->windowTitle(), QStringLiteral("<none> - QV72_Win for HLM-7200 Series (D)"));
     for (Cmd id : {Cmd::Alignment, Cmd::Compensation, Cmd::Management, Cmd::Print, Cmd::Configure, Cmd::ReadRadio,
                    Cmd::WriteRadio, Cmd::Common})
@@ -133,7 +125,7 @@ void MainStartupTest::standbyOffsetFollowsTheFirmware() {
     folder.DataFile("default.Q72", "1B000001", "1.40");
     const QString newer = folder.DataFile("newer.Q72", "1B000002", "1.41");
     ScriptedPrompts prompts;
-    auto w = Start(folder, {"/D"}, &prompts);
+    auto w = StartMain(folder, {"/D"}, &prompts);
     QMenu* dealer = nullptr;
     for (QAction* a : w->menuBar()->actions())
         if (a->text() == QStringLiteral("&Dealer")) dealer = a->menu();
@@ -153,7 +145,7 @@ void MainStartupTest::corruptDefaultFileStaysUntouched() {
     bad.close();
     ScriptedPrompts prompts;
     {
-        auto w = Start(folder, {}, &prompts);
+        auto w = StartMain(folder, {}, &prompts);
         QCOMPARE(w->windowTitle(), QStringLiteral("<none> - QV72_Win for HLM-7200 Series"));
         QVERIFY(w->Action(Cmd::Save)->isEnabled());  // the start-up file exists
         QCOMPARE(prompts.errors, std::vector<std::string>{kFileFormatMessage});
@@ -166,7 +158,7 @@ void MainStartupTest::corruptDefaultFileStaysUntouched() {
 void MainStartupTest::missingDefaultFileIsCreated() {
     ProgramFolder folder;
     ScriptedPrompts prompts;
-    auto w = Start(folder, {}, &prompts);
+    auto w = StartMain(folder, {}, &prompts);
     QCOMPARE(QFileInfo(folder.File(QStringLiteral("default.Q72"))).size(), qint64(kImageSize));
     QCOMPARE(w->windowTitle(), QStringLiteral("<none> - QV72_Win for HLM-7200 Series"));
     QVERIFY(!w->Action(Cmd::Save)->isEnabled());  // Save waits for a file command
@@ -176,7 +168,7 @@ void MainStartupTest::placementFromSettings() {
     ProgramFolder folder;
     folder.WriteSettings("FRMX=-5\nFRMY=40\nFRMW=300\nFRMH=550\n");
     ScriptedPrompts prompts;
-    auto w = Start(folder, {}, &prompts);
+    auto w = StartMain(folder, {}, &prompts);
     QCOMPARE(w->y(), 40);
     // Raised to the minimum, which the screen bounds (the test's screen is 800 pixels wide).
     const QSize room = w->screen()->availableGeometry().size() - QSize(0, w->style()->pixelMetric(QStyle::PM_TitleBarHeight));
@@ -189,7 +181,7 @@ void MainStartupTest::placementFromSettings() {
     // Placement from other screens: no larger than the screen, and on it.
     ProgramFolder elsewhere;
     elsewhere.WriteSettings("FRMX=50000\nFRMY=40000\nFRMW=99999\nFRMH=99999\n");
-    auto kept = Start(elsewhere, {}, &prompts);
+    auto kept = StartMain(elsewhere, {}, &prompts);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const int titleBar = kept->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     QCOMPARE(kept->height(), screen.height() - titleBar);  // the title bar above it on the screen too
@@ -201,7 +193,7 @@ void MainStartupTest::maximisedExitKeepsStoredPlacement() {
     ProgramFolder folder;
     folder.WriteSettings("FRMX=11 ; kept\nFRMY=12\nFRMW=900\nFRMH=600\nFRMMAX=1\n");
     ScriptedPrompts prompts;
-    auto w = Start(folder, {}, &prompts);
+    auto w = StartMain(folder, {}, &prompts);
     w->ShowAsStored();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QVERIFY(w->isMaximized());
@@ -214,7 +206,7 @@ void MainStartupTest::exitWritesEverySetting() {
     ProgramFolder folder;
     folder.WriteSettings("; site settings\nCOM_PORT = 3 ; cable\nH67WAIT=20\nITEM3=0\nITEM5=2\n");
     ScriptedPrompts prompts;
-    auto w = Start(folder, {}, &prompts);
+    auto w = StartMain(folder, {}, &prompts);
     QCOMPARE(w->ComPort(), QStringLiteral("COM3"));
     QCOMPARE(w->RadioWait(), 20);
     QVERIFY(!w->Grid()->ItemVisible(2));
@@ -240,7 +232,7 @@ void MainStartupTest::recentFilesMenu() {
     const QString gone = folder.File(QStringLiteral("gone.Q72"));
     folder.WriteSettings(QStringLiteral("FILE1=%1\nFILE2=%2\nFILE3=%3\n").arg(gone, a, b).toUtf8());
     ScriptedPrompts prompts;
-    auto w = Start(folder, {}, &prompts);
+    auto w = StartMain(folder, {}, &prompts);
     auto* label = w->Action(Cmd::Recent);
     auto* first = w->findChild<QAction*>(QStringLiteral("miRecent1"));
     auto* fourth = w->findChild<QAction*>(QStringLiteral("miRecent4"));
@@ -263,7 +255,7 @@ void MainStartupTest::recentFilesMenu() {
     ProgramFolder deep;
     const QString longPath = QStringLiteral("/srv/R&D/") + QString(30, 'x') + QString("/sites").repeated(12) + "/north.Q72";
     deep.WriteSettings(QStringLiteral("FILE1=%1\n").arg(longPath).toUtf8());
-    auto d = Start(deep, {}, &prompts);
+    auto d = StartMain(deep, {}, &prompts);
     const QString shown = d->findChild<QAction*>(QStringLiteral("miRecent1"))->text();
     QVERIFY2(shown.startsWith(QStringLiteral("&1 /srv/R&&D/")), qPrintable(shown));
     QVERIFY2(shown.endsWith(QStringLiteral("/north.Q72")), qPrintable(shown));
@@ -274,7 +266,7 @@ void MainStartupTest::recentFilesMenu() {
 void MainStartupTest::saveQuestionAtExit() {
     ProgramFolder folder;
     const QString site = folder.DataFile("site.Q72", "1B000001");
-    auto w = Start(folder, {site}, nullptr);  // the real message box
+    auto w = StartMain(folder, {site}, nullptr);  // the real message box
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "../core/app_scripted_prompts.h"
@@ -75,4 +76,15 @@ inline TMainOptions ScriptedOptions(const ProgramFolder& folder, ScriptedPrompts
     options.folders = folder.Folders();
     options.prompts = &prompts;
     return options;
+}
+
+// A window over a program folder, started with these parameters on a fixed day.
+inline std::unique_ptr<TfrmMain> StartMain(const ProgramFolder& folder, const QStringList& parameters,
+                                           SessionPrompts* prompts) {
+    TMainOptions options;
+    for (const QString& p : parameters) options.parameters.push_back(p.toStdString());
+    options.folders = folder.Folders();
+    options.today = QDate(2026, 6, 1);
+    options.prompts = prompts;
+    return std::make_unique<TfrmMain>(std::move(options));
 }

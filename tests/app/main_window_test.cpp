@@ -43,15 +43,6 @@ bool HasColouredPixels(const QImage& image) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> Start(const ProgramFolder& folder, QStringList parameters, SessionPrompts* prompts) {
-        TMainOptions options;
-        for (const QString& p : parameters) options.parameters.push_back(p.toStdString());
-        options.folders = folder.Folders();
-        options.today = QDate(2026, 6, 1);
-        options.prompts = prompts;
-        return std::make_unique<TfrmMain>(std::move(options));
-    }
-
 private slots:
     void toolButtonHintMakesTheHelpSubject();
     void itemsMenuAndVisibleDialogAgreeWithTheGrid();
@@ -65,7 +56,7 @@ private slots:
 void MainWindowTest::toolButtonHintMakesTheHelpSubject() {
     ProgramFolder folder;
     ScriptedPrompts prompts;
-    auto w = Start(folder, {}, &prompts);
+    auto w = StartMain(folder, {}, &prompts);
     QCOMPARE(w->HintText(), QString::fromLatin1(kDefaultHint));
     QStatusTipEvent tip(QStringLiteral("Open an existing document"));
     QApplication::sendEvent(w.get(), &tip);
@@ -107,7 +98,7 @@ void MainWindowTest::toolButtonHintMakesTheHelpSubject() {
 void MainWindowTest::itemsMenuAndVisibleDialogAgreeWithTheGrid() {
     ProgramFolder folder;
     ScriptedPrompts prompts;
-    auto w = Start(folder, {}, &prompts);
+    auto w = StartMain(folder, {}, &prompts);
     auto* penalty = w->findChild<QAction*>(QStringLiteral("miItem12"));
     penalty->trigger();
     QVERIFY(!w->Grid()->ItemVisible(12));
@@ -129,7 +120,7 @@ void MainWindowTest::itemsMenuAndVisibleDialogAgreeWithTheGrid() {
 void MainWindowTest::pasteThatChangesACellModifiesTheDocumentAtOnce() {
     ProgramFolder folder;
     ScriptedPrompts prompts;
-    auto w = Start(folder, {}, &prompts);
+    auto w = StartMain(folder, {}, &prompts);
     TChannelGrid* grid = w->Grid();
     grid->SetCurrentCell(1, 20);
     const QString power = grid->model()->index(0, 19).data().toString();
@@ -146,7 +137,7 @@ void MainWindowTest::pasteThatChangesACellModifiesTheDocumentAtOnce() {
 void MainWindowTest::f10OpensTheMenus() {
     ProgramFolder folder;
     ScriptedPrompts prompts;
-    auto w = Start(folder, {}, &prompts);
+    auto w = StartMain(folder, {}, &prompts);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     w->Grid()->setFocus();
@@ -183,7 +174,7 @@ void MainWindowTest::toolButtonsShowTheirOwnPicturesWithoutATheme() {
     QIcon::setThemeName(QStringLiteral("qv72-no-such-theme"));
     ProgramFolder folder;
     ScriptedPrompts prompts;
-    auto w = Start(folder, {}, &prompts);
+    auto w = StartMain(folder, {}, &prompts);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     auto* bar = w->findChild<QToolBar*>(QStringLiteral("tbMain"));
@@ -209,7 +200,7 @@ void MainWindowTest::toolButtonsShowTheirOwnPicturesWithoutATheme() {
 void MainWindowTest::clockShowsAsSoonAsTheWindowDoes() {
     ProgramFolder folder;
     ScriptedPrompts prompts;
-    auto w = Start(folder, {}, &prompts);
+    auto w = StartMain(folder, {}, &prompts);
     auto* clock = w->findChild<QLabel*>(QStringLiteral("pnlStatus4"));
     QVERIFY(clock);
     const QString before = QTime::currentTime().toString(QStringLiteral("HH:mm"));
