@@ -2,6 +2,7 @@
 // test runs with QT_FONT_DPI=144, which scales each logical pixel to 1.5 screen pixels).
 #include <QApplication>
 #include <QLayout>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStyle>
 #include <QtTest>
@@ -17,6 +18,7 @@
 #include "app/password_dialog.h"
 #include "editors/widgets/editor_dialog.h"
 #include "grid/widgets/sel_list.h"
+#include "editors/widgets/fit_scroll_area.h"
 #include "grid/widgets/visible_dialog.h"
 #include "link/widgets/config_dialog.h"
 #include "print/widgets/preview_window.h"
@@ -69,6 +71,36 @@ private slots:
             Fits(*dialog, dialog->windowTitle());
         }
         QCOMPARE(editors, 14);
+    }
+
+    // On a screen too small for a dialog (here the test's small screen at the large
+    // font) the dialog opens no larger than the screen and its body scrolls; one
+    // that fits opens whole, without scroll bars.
+    void aSettingsEditorLargerThanTheScreenScrollsWithin() {
+        const QSize room = QApplication::primaryScreen()->availableGeometry().size();
+        bool someScrolled = false, someWhole = false;
+        for (const CommandInfo& c : Commands()) {
+            const std::unique_ptr<TEditorDialog> dialog = MakeEditorDialog(c.id, doc_, TAccessMode::Factory, nullptr);
+            if (!dialog) continue;
+            const QSize natural = dialog->sizeHint();
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            const QString name = dialog->windowTitle();
+            QVERIFY2(dialog->width() <= room.width() && dialog->height() <= room.height(),
+                     qPrintable(QStringLiteral("%1 opens at %2 x %3").arg(name).arg(dialog->width()).arg(dialog->height())));
+            const auto* body = dialog->findChild<TFitScrollArea*>();
+            QVERIFY(body);
+            const bool scrolls = body->horizontalScrollBar()->isVisible() || body->verticalScrollBar()->isVisible();
+            const int title = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            if (natural.width() <= room.width() && natural.height() + title <= room.height()) {
+                QVERIFY2(!scrolls, qPrintable(name));
+                someWhole = true;
+            } else {
+                QVERIFY2(scrolls, qPrintable(name));
+                someScrolled = true;
+            }
+        }
+        QVERIFY(someScrolled && someWhole);  // the screen is small enough to show both
     }
 
     void theOtherDialogsFit() {

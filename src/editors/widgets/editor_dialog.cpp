@@ -13,8 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 
+#include "editors/widgets/fit_scroll_area.h"
 #include "editors/widgets/value_edit.h"
 #include "grid/widgets/dialog_keys.h"
 
@@ -124,8 +126,10 @@ TEditorDialog::TEditorDialog(const editors::EditorDef& def, TQVmem& document, TA
     }
 
     auto* outer = new QVBoxLayout(this);
-    body_ = new QVBoxLayout;
-    outer->addLayout(body_, 1);
+    auto* scroll = new TFitScrollArea(this);
+    body_ = new QVBoxLayout(scroll->widget());
+    body_->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     btnOk_ = new QPushButton(QStringLiteral("OK"), this);
@@ -149,7 +153,9 @@ TEditorDialog::TEditorDialog(const editors::EditorDef& def, TQVmem& document, TA
     int widest = 0;
     for (std::size_t i = 0; i < session_->Count(); ++i)
         widest = std::max(widest, hintPanel_->fontMetrics().horizontalAdvance(Q(session_->Hint(i))));
-    hintPanel_->setMinimumWidth(widest + 12);
+    // Room for the longest hint, but never more than two thirds of the screen.
+    const int screenWidth = screen() ? screen()->availableGeometry().width() : widest;
+    hintPanel_->setMinimumWidth(std::min(widest + 12, screenWidth * 2 / 3));
     panels->addWidget(hintPanel_, 1);
     panels->addWidget(modePanel_);
     outer->addLayout(panels);
