@@ -55,10 +55,13 @@ void TAlignmentSession::SelectChannel(int listPosition) {
     const TChannel& ch = doc_.Channels.Items(channels_[listPosition].index);
     channelTx_ = static_cast<uint32_t>(ch.TxFrequency.ToHertz());
     channelRx_ = static_cast<uint32_t>(ch.RxFrequency.ToHertz());
-    // The type lists show the channel's kinds, and the list of its kind its tone or code.
+    // The type lists show the channel's kinds, and the list of its kind its tone or
+    // code; a channel without a tone may hold a code beyond the list, which then
+    // shows its first entry.
     const auto show = [this](ChoiceKind type, ChoiceKind ctcss, ChoiceKind dcs, int kind, int code) {
         positions_[Slot(ChoiceOf(type))] = kind;
-        positions_[Slot(ChoiceOf(kind == 2 ? dcs : ctcss))] = code;
+        const AlignChoice& list = ChoiceOf(kind == 2 ? dcs : ctcss);
+        positions_[Slot(list)] = code >= 0 && code < static_cast<int>(Items(list).size()) ? code : 0;
     };
     show(ChoiceKind::EncodeType, ChoiceKind::EncodeCtcss, ChoiceKind::EncodeDcs, ch.EncodeToneKind, ch.EncodeToneCode);
     show(ChoiceKind::DecodeType, ChoiceKind::DecodeCtcss, ChoiceKind::DecodeDcs, ch.DecodeToneKind, ch.DecodeToneCode);

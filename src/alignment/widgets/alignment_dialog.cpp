@@ -193,10 +193,7 @@ void TfrmAlignment::LoadControls() {
 void TfrmAlignment::ShowState() {
     loading_ = true;
     for (auto [choice, list] : lists_) {
-        // A channel without a tone keeps whatever code it held, also one beyond the
-        // list: such a list shows its first entry.
-        const int position = session_->Position(*choice);
-        list->setCurrentIndex(position >= 0 && position < list->count() ? position : 0);
+        list->setCurrentIndex(session_->Position(*choice));
         list->setEnabled(session_->Enabled(*choice));
     }
     loading_ = false;

@@ -46,9 +46,9 @@ QSize TFitScrollArea::minimumSizeHint() const {
     QSize fit = whole.boundedTo(room);
     // Where one side scrolls, the other makes room for its scroll bar.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (fit.height() < whole.height()) fit.rwidth() = std::min(whole.width() + bar, std::max(fit.width(), room.width()));
-    if (fit.width() < whole.width()) fit.rheight() = std::min(whole.height() + bar, std::max(fit.height(), room.height()));
-    return fit.expandedTo(QSize(0, 0));
+    if (fit.height() < whole.height()) fit.setWidth(std::min(whole.width() + bar, room.width()));
+    if (fit.width() < whole.width()) fit.setHeight(std::min(whole.height() + bar, room.height()));
+    return fit.expandedTo(QSize(0, 0));  // a screen smaller than the rest of the window
 }
 
 bool TFitScrollArea::eventFilter(QObject* watched, QEvent* event) {
